@@ -1,0 +1,1 @@
+// Keeps the toolkit library non-empty before any shared tool code exists.

@@ -1,0 +1,41 @@
+#pragma once
+// The data folder and the save folder. The game names files Windows-style ("Art16\letter.vsp",
+// any letter case); they are resolved under the data folder component by component, ignoring
+// case, and never outside it.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+void SetDataDir(const fs::path& dir);
+const fs::path& DataDir();
+
+// True for a relative name whose components are all plain names: no "..", no ".", not absolute,
+// no drive letter, no empty component. Backslashes count as separators.
+bool IsSafeRelativeName(std::string_view name);
+// True for a single plain file name (save names the player types): no separators at all.
+bool IsPlainFileName(std::string_view name);
+
+// The existing file the game name stands for, or nothing when it is missing or unsafe.
+std::optional<fs::path> ResolveDataPath(std::string_view name);
+// The same against another folder.
+std::optional<fs::path> ResolveIn(const fs::path& dir, std::string_view name);
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path);
+std::optional<std::vector<uint8_t>> ReadDataFile(std::string_view name);
+
+void SetSaveDir(const fs::path& dir);
+// Created on first use.
+const fs::path& SaveDir();
+// Writes to a temporary file beside the target, flushes and renames it over the target, so a
+// crash never leaves half a file.
+bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
+// Regular, non-hidden files in dir whose names match the mask ('*' and '?', letter case
+// ignored), sorted ignoring case.
+std::vector<std::string> ListFiles(const fs::path& dir, std::string_view mask);
+bool MatchMask(std::string_view name, std::string_view mask);

@@ -1,0 +1,16 @@
+#pragma once
+// What the game otherwise drops silently (missing files, unknown statements, unparsable values)
+// goes to stderr when --log or TARVEK_LOG=1 asks for it. Without it the game stays quiet.
+
+#include <string>
+#include <string_view>
+
+void SetLogEnabled(bool on);
+bool LogEnabled();
+void LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// "Graphics Warning: File ..." and "Sound Warning: File ...": said once per text. In windowed
+// mode a message box shows it (stderr when headless); in full screen only the log sees it.
+void ShowFileWarning(std::string_view text);
+// Set by the start-up: true when missing files are reported in message boxes (windowed play).
+void SetFileWarningsShown(bool on);

@@ -1,0 +1,3 @@
+#include "shell/GameState.h"
+
+GameState gGame;
