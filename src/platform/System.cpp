@@ -1,0 +1,53 @@
+#include "platform/System.h"
+
+#include "platform/Video.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+namespace {
+bool gHeadless = false;
+}
+
+bool PlatformHeadless() { return gHeadless; }
+void SetPlatformHeadless(bool headless) { gHeadless = headless; }
+
+void ShowMessageBox(const std::string& title, const std::string& text)
+{
+    if (gHeadless || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), VideoWindowHandle()) != 0)
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+void ShowMousePointer(bool show)
+{
+    if (!gHeadless)
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SetMousePosition(int x, int y)
+{
+    if (!gHeadless)
+        VideoWarpMouse(x, y);
+}
+
+void AllowScreenSaver(bool allow)
+{
+    if (gHeadless)
+        return;
+    if (allow)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void DesktopSize(int& width, int& height)
+{
+    SDL_DisplayMode mode;
+    if (!gHeadless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+    } else {
+        width = 640;
+        height = 480;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The window and its presentation: a 640 x 480 16-bit picture shown in a window (times a scale)
+// or on the whole desktop with aspect-correct integer scaling and letterbox bars.
+
+#include <cstdint>
+
+struct SDL_Window;
+
+struct VideoOptions {
+    int width = 640;
+    int height = 480;
+    bool fullScreen = true;
+    int scale = 1;
+    bool rgb555 = false;  // a 5-5-5 texture, so the 5-5-5 paths run for real
+    bool headless = false; // no window; presents only count and keep the last frame
+    const char* title = "Mox 2";
+};
+
+bool VideoOpen(const VideoOptions& options);
+void VideoClose();
+bool VideoIsOpen();
+// Shows a frame and paces to the display's refresh (at most 60 a second without vertical sync;
+// in headless runs the virtual clock moves to the next 60 Hz frame boundary instead).
+void VideoPresent(const uint16_t* pixels, int pitchBytes);
+void VideoToggleFullScreen();
+bool VideoIsRgb555();
+uint64_t VideoPresentCount();
+// Window pixels to game pixels, clamped to the picture.
+void VideoWindowToGame(int& x, int& y);
+void VideoWarpMouse(int x, int y);
+SDL_Window* VideoWindowHandle();
