@@ -90,24 +90,14 @@ void ReferenceFullScreenBlit(benchmark::State& state)
     }
 }
 
-void DrawGroundLayer(benchmark::State& state)
+void DrawLayers(benchmark::State& state, bool upper)
 {
     World& w = TheWorld();
     for (auto _ : state) {
         ++gGame.frameCounter;
         w.map.drawmap(400 + 13, 200 + 7, w.screen);
-        benchmark::DoNotOptimize(w.screen.pixels.get());
-        benchmark::ClobberMemory();
-    }
-}
-
-void DrawGroundAndUpperLayers(benchmark::State& state)
-{
-    World& w = TheWorld();
-    for (auto _ : state) {
-        ++gGame.frameCounter;
-        w.map.drawmap(400 + 13, 200 + 7, w.screen);
-        w.map.overmap(400 + 13, 200 + 7, w.screen);
+        if (upper)
+            w.map.overmap(400 + 13, 200 + 7, w.screen);
         benchmark::DoNotOptimize(w.screen.pixels.get());
         benchmark::ClobberMemory();
     }
@@ -131,8 +121,8 @@ void TestBoxCalls(benchmark::State& state)
 }
 
 BENCHMARK(ReferenceFullScreenBlit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawGroundLayer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawGroundAndUpperLayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawLayers, Ground, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawLayers, GroundAndUpper, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TestBoxCalls)->Unit(benchmark::kMicrosecond);
 
 // Keeps the time of every run so that the ratios can be printed at the end.
@@ -161,7 +151,7 @@ int main(int argc, char** argv)
         std::printf("no reference measured: run ReferenceFullScreenBlit with the others\n");
         return 0;
     }
-    for (const char* name : {"DrawGroundLayer", "DrawGroundAndUpperLayers"})
+    for (const char* name : {"DrawLayers/Ground", "DrawLayers/GroundAndUpper"})
         if (auto it = t.find(name); it != t.end())
             std::printf("%s: %.2f x a full-screen opaque blit\n", name, it->second / ref->second);
     if (auto it = t.find("TestBoxCalls"); it != t.end() && it->second > 0)
