@@ -50,6 +50,13 @@ int32_t TMapp::GetCell(int32_t col, int32_t row) const
     return LayerCell(1, col, row);
 }
 
+int32_t TMapp::GetCellAtPixel(int32_t px, int32_t py) const
+{
+    if (px < 0 || py < 0)
+        return -1;
+    return GetCell(px / tileWidth_, py / tileHeight_);
+}
+
 void TMapp::SetCell(int32_t col, int32_t row, int32_t tile)
 {
     SetLayerCell(1, col, row, tile);

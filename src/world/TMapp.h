@@ -30,6 +30,10 @@ public:
     void SetCell(int32_t col, int32_t row, int32_t tile);
     void SetUpperCell(int32_t col, int32_t row, int32_t tile);
 
+    // Layer 1 under a map pixel (floor division, so pixels left of or above the map are outside
+    // it rather than in its first column or row); -1 outside the map.
+    int32_t GetCellAtPixel(int32_t px, int32_t py) const;
+
     // Any layer 1..4, for loaders and tools. Outside the map (or a layer out of range) the getter
     // gives -1 and the setter does nothing.
     int32_t LayerCell(int layer, int32_t col, int32_t row) const;

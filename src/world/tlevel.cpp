@@ -101,11 +101,12 @@ void tlevel::clearUncovered(Image& screen, int32_t frame) const
     FillBlack(screen, 0, mapBottom, screen.width, screen.height);
     FillBlack(screen, 0, mapTop, mapLeft, mapBottom);
     FillBlack(screen, mapRight, mapTop, screen.width, mapBottom);
-    // Cells of the visible window that draw nothing.
+    // Cells of the visible window that draw nothing, or less than the whole cell.
     for (int32_t row = window_.firstRow; row <= window_.lastRow; ++row) {
         const int64_t sy = int64_t{window_.y0} + int64_t{row - window_.firstRow} * TileHeight();
         for (int32_t col = window_.firstCol; col <= window_.lastCol; ++col) {
-            if (Tiles().Shown(LayerCell(1, col, row), frame))
+            const TTile* shown = Tiles().Shown(LayerCell(1, col, row), frame);
+            if (shown && shown->Picture.width >= TileWidth() && shown->Picture.height >= TileHeight())
                 continue;
             const int64_t sx = int64_t{window_.x0} + int64_t{col - window_.firstCol} * TileWidth();
             FillBlack(screen, sx, sy, sx + TileWidth(), sy + TileHeight());

@@ -30,8 +30,8 @@ public:
     virtual void drawtile(int32_t x, int32_t y, int32_t tile, Image& image);
     // The ground pass. The offset is the map pixel shown at the screen's top-left corner; a
     // negative offset places a map smaller than the screen at -offset. Screen areas that no tile
-    // covers (outside the map, empty or pictureless cells) are filled with black so that nothing
-    // of earlier frames shows through.
+    // covers (outside the map, empty, pictureless or small-picture cells) are filled with black
+    // first, so that nothing of earlier frames shows through.
     virtual void drawmap(int32_t offsetX, int32_t offsetY, Image& screen);
     // The upper pass over the window of the last drawmap: each cell is drawn translucent when its
     // tile has OverFlag2, colour-keyed when it has OverFlag, opaque otherwise.

@@ -30,6 +30,19 @@ TEST(TMapp, CellsOutsideTheMapAreSafe)
     EXPECT_TRUE(map.Layer(0).empty());
 }
 
+TEST(TMapp, CellAtPixelUsesFloorDivision)
+{
+    TMapp map;
+    ASSERT_TRUE(map.Create(2, 2));
+    map.SetCell(0, 0, 8);
+    map.SetCell(1, 1, 9);
+    EXPECT_EQ(map.GetCellAtPixel(0, 0), 8);
+    EXPECT_EQ(map.GetCellAtPixel(31, 31), 8);
+    EXPECT_EQ(map.GetCellAtPixel(32, 63), 9);
+    for (auto [x, y] : {std::pair{-1, 0}, {-15, 5}, {0, -31}, {64, 0}, {0, 64}})
+        EXPECT_EQ(map.GetCellAtPixel(x, y), -1) << x << "," << y;
+}
+
 TEST(TMapp, EveryLayerExistsAtTheGroundSize)
 {
     TMapp map;

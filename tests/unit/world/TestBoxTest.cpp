@@ -128,6 +128,12 @@ TEST_F(TestBoxFixture, GroundKindRequirement)
     // Tiles from 1023 on are neither blocking nor of a ground kind.
     map.SetCell(1, 1, 1023);
     EXPECT_EQ(TestBox(48, 20, kHeroBox, &map, kNeedWater), 1);
+    // The ground walk comes only after the whole shape walk, so a point off the map wins over a
+    // wrong ground met earlier on the outline.
+    map.SetCell(1, 1, Floor);
+    const TBox tall{-13, 20, 13, -40}; // lower edge on the grass, upper edge above the map
+    EXPECT_EQ(TestBox(48, 30, tall, &map, kNeedWater), 29);
+    EXPECT_EQ(TestBox(48, 40, tall, &map, kNeedWater), 0);
     // Blocking shapes are answered before the ground pass.
     map.SetCell(1, 1, Wall);
     EXPECT_EQ(TestBox(48, 20, kHeroBox, &map, kNeedWater), 0);

@@ -92,11 +92,15 @@ TEST_F(DrawFixture, EmptyAndPicturelessCellsDrawBlack)
     map.SetCell(0, 0, 0);
     map.SetCell(1, 0, 700);
     map.SetCell(2, 0, 50); // no record stored: no picture
+    solid(51, kRed, 8, 8);
+    map.SetCell(0, 1, 51);
     map.drawmap(0, 0, screen);
     EXPECT_EQ(screen.at(5, 5), 0);
     EXPECT_EQ(screen.at(40, 5), 0);
     EXPECT_EQ(screen.at(70, 5), 0);
-    EXPECT_EQ(screen.at(5, 40), colourOf(4));
+    EXPECT_EQ(screen.at(3, 35), kRed);
+    EXPECT_EQ(screen.at(20, 50), 0); // beside the small picture
+    EXPECT_EQ(screen.at(5, 70), colourOf(7));
 }
 
 TEST_F(DrawFixture, AnimatedGroundTileFollowsTheFrameCounter)
