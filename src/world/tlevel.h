@@ -3,7 +3,7 @@
 // the ground layer below them (drawmap) and the upper layer above them (overmap).
 
 #include "media/Image.h"
-#include "world/TLevelInfo.h"
+#include "levels/LevelInfo.h"
 #include "world/TMapp.h"
 
 #include <cstdint>

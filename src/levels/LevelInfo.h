@@ -1,6 +1,6 @@
 #pragma once
-// The header values of a level script. The world keeps the current one and every loaded level map
-// keeps its own copy, taken when the map was loaded.
+// The header values a level script sets (map, music, tile set, lists, the four exits) and the
+// name of the script now running. The world keeps one; each loaded map keeps its own copy.
 
 #include <string>
 
@@ -15,5 +15,6 @@ struct TLevelInfo {
     std::string UpLevel;
     std::string DownLevel;
     std::string LevelFile;
+    // Set while a level loads with every item known (special rooms, loading a game).
     bool AllResources = false;
 };
