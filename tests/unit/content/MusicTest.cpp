@@ -221,8 +221,9 @@ TEST(Music, EveryTuneCompilesAndLoopsInStep)
         GTEST_SKIP() << "abc2midi is not installed";
     TempDir out("tarvek-music");
     const fs::path log = out.path() / "build.log";
-    ASSERT_EQ(RunBuild(kMusicDir / "build.sh", out.path() / "music", log), 0)
-        << std::string(ReadBytes(log).begin(), ReadBytes(log).end());
+    const int status = RunBuild(kMusicDir / "build.sh", out.path() / "music", log);
+    const auto complaints = ReadBytes(log);
+    ASSERT_EQ(status, 0) << std::string(complaints.begin(), complaints.end());
 
     const auto names = TuneNames();
     ASSERT_FALSE(names.empty());
@@ -241,8 +242,9 @@ TEST(Music, EveryTuneCompilesAndLoopsInStep)
             shortest = std::min(shortest, track.endTick);
             longest = std::max(longest, track.endTick);
             // A melodic voice without a program would fall back to the piano.
-            if (!track.channels.count(kDrumChannel))
+            if (!track.channels.count(kDrumChannel)) {
                 EXPECT_FALSE(track.programs.empty());
+            }
         }
         EXPECT_GE(voices, 3);
         // All voices stop together, so the restart lands on the beat.
