@@ -34,6 +34,9 @@ std::optional<RgbaImage> ReadPng(const std::filesystem::path& path, std::string&
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
+    // Art programs store 16-bit channels in the same encoding as 8-bit ones; without this a
+    // 16-bit file lacking gamma information would be taken as linear light and brightened.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     RgbaImage result;
     result.width = static_cast<int>(image.width);
     result.height = static_cast<int>(image.height);

@@ -139,6 +139,25 @@ TEST_F(FontBaker, RefusesBadFontsAndOptions)
     EXPECT_FALSE(BakeFont(options, error));
 }
 
+TEST(FontBakerBitmap, FixedSizeFontTakesItsNearestStrike)
+{
+    const char* kFixed = "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz";
+    if (!std::filesystem::exists(kFixed))
+        GTEST_SKIP() << kFixed << " is missing (Debian package xfonts-base)";
+    FontBakeOptions options;
+    options.fontFile = kFixed;
+    options.pixelSize = 20; // no such strike: the 13-pixel one is used
+    std::string error;
+    const auto frames = BakeFont(options, error);
+    ASSERT_TRUE(frames) << error;
+    ASSERT_EQ(frames->size(), 256u);
+    for (int code : std::initializer_list<int>{'A', 'g', ' ', 0xE9}) {
+        EXPECT_EQ((*frames)[static_cast<size_t>(code)].width, 6) << code;
+        EXPECT_EQ((*frames)[static_cast<size_t>(code)].height, 13) << code;
+    }
+    EXPECT_TRUE((*frames)[0x80].empty()); // an ISO 8859-1 font has no euro sign
+}
+
 TEST(Cp1252, MapsTheHighControlsAndLeavesTheRest)
 {
     EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');

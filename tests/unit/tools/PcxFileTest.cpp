@@ -243,13 +243,13 @@ TEST(Quantise, ManyColoursFitIn256AndStayClose)
         EXPECT_GT(used.size(), 200u);
         long long error = 0;
         for (size_t i = 0; i < indexed.indices.size(); ++i) {
-            if (keyed)
-                ASSERT_NE(indexed.indices[i], kKeyIndex) << i;
             const auto c = PaletteColour(indexed, i);
             for (int ch = 0; ch < 3; ++ch)
                 error += std::abs(c[ch] - image.rgba[i * 4 + static_cast<size_t>(ch)]);
-            if (keyed)
+            if (keyed) {
+                ASSERT_NE(indexed.indices[i], kKeyIndex) << i;
                 EXPECT_FALSE(c[0] < 8 && c[1] < 8 && c[2] < 8) << i;
+            }
         }
         // A 16-level grid per channel would be about 8 a channel off; the cut does better.
         EXPECT_LT(static_cast<double>(error) / (4096.0 * 3), 8.0);
