@@ -262,7 +262,7 @@ bool WritePcx(const std::filesystem::path& path, const IndexedImage& image, bool
     return true;
 }
 
-std::optional<IndexedImage> DecodePcx(std::span<const uint8_t> bytes, std::string& error)
+std::optional<IndexedImage> DecodeIndexedPcx(std::span<const uint8_t> bytes, std::string& error)
 {
     if (bytes.size() < kHeaderSize + kPaletteSize) {
         error = "too short for a PCX picture with a 256-colour palette (" + std::to_string(bytes.size()) + " bytes)";
@@ -337,9 +337,9 @@ std::optional<IndexedImage> DecodePcx(std::span<const uint8_t> bytes, std::strin
     return image;
 }
 
-std::optional<IndexedImage> ReadPcx(const std::filesystem::path& path, std::string& error)
+std::optional<IndexedImage> ReadIndexedPcx(const std::filesystem::path& path, std::string& error)
 {
-    return DecodeFile(path, error, [](std::span<const uint8_t> bytes, std::string& e) { return DecodePcx(bytes, e); });
+    return DecodeFile(path, error, [](std::span<const uint8_t> bytes, std::string& e) { return DecodeIndexedPcx(bytes, e); });
 }
 
 RgbaImage IndexedToRgba(const IndexedImage& image)

@@ -48,7 +48,7 @@ void EncodePcxRow(std::span<const uint8_t> row, std::vector<uint8_t>& out);
 // Decodes a file as the game does, refusing what the game would misread: a header that is not
 // one plane of 8 bits, a stored row length other than the width, data that ends before the last
 // pixel. A run that goes past the last pixel is cut there.
-std::optional<IndexedImage> DecodePcx(std::span<const uint8_t> bytes, std::string& error);
-std::optional<IndexedImage> ReadPcx(const std::filesystem::path& path, std::string& error);
+std::optional<IndexedImage> DecodeIndexedPcx(std::span<const uint8_t> bytes, std::string& error);
+std::optional<IndexedImage> ReadIndexedPcx(const std::filesystem::path& path, std::string& error);
 
 RgbaImage IndexedToRgba(const IndexedImage& image);

@@ -124,7 +124,7 @@ int ToPng(const std::vector<std::string_view>& args)
     }
     if (sheet || frameGiven)
         return Usage("--frame and --sheet apply to VSP16 files only");
-    auto picture = DecodePcx(*bytes, error);
+    auto picture = DecodeIndexedPcx(*bytes, error);
     if (!picture)
         return Fail(in + ": " + error);
     return WritePng(out, IndexedToRgba(*picture), error, PngChannels::Rgb) ? kOk : Fail(error);

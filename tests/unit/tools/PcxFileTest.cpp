@@ -83,7 +83,7 @@ TEST(PcxFile, DecodesRunBytesAsTheGameDoes)
     };
     for (const auto& c : cases) {
         std::string error;
-        const auto image = DecodePcx(HandMadePcx(c.width, 1, c.data), error);
+        const auto image = DecodeIndexedPcx(HandMadePcx(c.width, 1, c.data), error);
         ASSERT_TRUE(image) << c.what << ": " << error;
         EXPECT_EQ(image->width, c.width) << c.what;
         EXPECT_EQ(image->height, 1) << c.what;
@@ -120,7 +120,7 @@ TEST(PcxFile, DecoderRefusesWhatTheGameWouldMisread)
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(DecodePcx(c.file, error)) << c.what;
+        EXPECT_FALSE(DecodeIndexedPcx(c.file, error)) << c.what;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
     }
 }
@@ -158,7 +158,7 @@ TEST(PcxFile, EncodeThenDecodeKeepsEveryIndex)
 {
     const IndexedImage image = Indexed(38, 9); // every index value appears
     std::string error;
-    const auto back = DecodePcx(EncodePcx(image, false), error);
+    const auto back = DecodeIndexedPcx(EncodePcx(image, false), error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->width, 38);
     EXPECT_EQ(back->height, 9);
@@ -171,11 +171,11 @@ TEST(PcxFile, OddWidthGainsAColumn)
     IndexedImage image = Indexed(3, 2);
     image.indices = {5, 6, 200, 9, 9, 9};
     std::string error;
-    const auto opaque = DecodePcx(EncodePcx(image, false), error);
+    const auto opaque = DecodeIndexedPcx(EncodePcx(image, false), error);
     ASSERT_TRUE(opaque) << error;
     EXPECT_EQ(opaque->width, 4);
     EXPECT_EQ(opaque->indices, (std::vector<uint8_t>{5, 6, 200, 200, 9, 9, 9, 9}));
-    const auto keyed = DecodePcx(EncodePcx(image, true), error);
+    const auto keyed = DecodeIndexedPcx(EncodePcx(image, true), error);
     ASSERT_TRUE(keyed) << error;
     EXPECT_EQ(keyed->indices, (std::vector<uint8_t>{5, 6, 200, kKeyIndex, 9, 9, 9, kKeyIndex}));
 }
@@ -269,7 +269,7 @@ TEST(Quantise, PictureToPcxFileAndBackKeepsAFewColoursExactly)
     ASSERT_TRUE(dir.ok());
     std::string error;
     ASSERT_TRUE(WritePcx(dir / "p.pcx", QuantiseRgba(image, false), false, error)) << error;
-    const auto read = ReadPcx(dir / "p.pcx", error);
+    const auto read = ReadIndexedPcx(dir / "p.pcx", error);
     ASSERT_TRUE(read) << error;
     const RgbaImage back = IndexedToRgba(*read);
     ASSERT_EQ(back.width, 10);

@@ -113,7 +113,7 @@ TEST_F(ToolCommand, PictureToPcxAndBack)
 
     // The sheet has transparent pixels, so its picture is keyed: they become entry 0.
     ASSERT_EQ(RunTool("tarvek-image", {"pcx", Path("keyed.pcx"), Path("sheet.png")}).status, 0);
-    const auto keyed = ReadPcx(Path("keyed.pcx"), error);
+    const auto keyed = ReadIndexedPcx(Path("keyed.pcx"), error);
     ASSERT_TRUE(keyed) << error;
     EXPECT_EQ(keyed->indices[12 + 1], kKeyIndex);
     EXPECT_NE(keyed->indices[0], kKeyIndex);
