@@ -86,10 +86,6 @@ TEST(PngRead, EveryColourTypeArrivesAsRgba8)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST(PngRead, RefusesPicturesWiderThanTheToolsTake)
 {
     PngSpec wide{"too wide", PNG_COLOR_TYPE_GRAY, 1, kMaxPngSide + 1, {}, {}, {}, {}};
