@@ -3,7 +3,6 @@
 #include "media/Vsp16.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -94,7 +93,8 @@ void DrawText(Image& dest, std::span<const Image> font, int32_t x, int32_t y, in
         if (code >= font.size())
             continue;
         const Image& glyph = font[code];
-        if (penX < INT32_MIN || penX > INT32_MAX)
+        // Far past any screen: stop before the position could overflow.
+        if (penX < -(int64_t{1} << 30) || penX > (int64_t{1} << 30))
             break;
         Blit(dest, static_cast<int32_t>(penX), y, glyph, false, mode);
         penX += int64_t{glyph.width} * spacing;
