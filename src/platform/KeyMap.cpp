@@ -9,24 +9,25 @@ namespace {
 
 struct SdlToVk {
     SDL_Keycode key;
+    SDL_Scancode scancode; // the key's place, for polling keys that do not move with the layout
     int code;
 };
 
 // Keys that map one-to-one; letters, digits, the pad and the function keys are ranges below.
 constexpr SdlToVk kFixed[] = {
-    {SDLK_BACKSPACE, vk::Back}, {SDLK_TAB, vk::Tab}, {SDLK_RETURN, vk::Return}, {SDLK_KP_ENTER, vk::Return},
-    {SDLK_LSHIFT, vk::Shift}, {SDLK_RSHIFT, vk::Shift}, {SDLK_LCTRL, vk::Control}, {SDLK_RCTRL, vk::Control},
-    {SDLK_LALT, vk::Menu}, {SDLK_RALT, vk::Menu}, {SDLK_PAUSE, vk::Pause}, {SDLK_CAPSLOCK, vk::Capital},
-    {SDLK_ESCAPE, vk::Escape}, {SDLK_SPACE, vk::Space}, {SDLK_PAGEUP, vk::Prior}, {SDLK_PAGEDOWN, vk::Next},
-    {SDLK_END, vk::End}, {SDLK_HOME, vk::Home}, {SDLK_LEFT, vk::Left}, {SDLK_UP, vk::Up},
-    {SDLK_RIGHT, vk::Right}, {SDLK_DOWN, vk::Down}, {SDLK_INSERT, vk::Insert}, {SDLK_DELETE, vk::Delete},
-    {SDLK_LGUI, vk::LWin}, {SDLK_RGUI, vk::RWin}, {SDLK_APPLICATION, vk::Apps},
-    {SDLK_KP_MULTIPLY, vk::Multiply}, {SDLK_KP_PLUS, vk::Add}, {SDLK_KP_MINUS, vk::Subtract},
-    {SDLK_KP_DIVIDE, vk::Divide}, {SDLK_NUMLOCKCLEAR, vk::NumLock}, {SDLK_SCROLLLOCK, vk::Scroll},
+    {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, vk::Back}, {SDLK_TAB, SDL_SCANCODE_TAB, vk::Tab}, {SDLK_RETURN, SDL_SCANCODE_RETURN, vk::Return}, {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, vk::Return},
+    {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, vk::Shift}, {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, vk::Shift}, {SDLK_LCTRL, SDL_SCANCODE_LCTRL, vk::Control}, {SDLK_RCTRL, SDL_SCANCODE_RCTRL, vk::Control},
+    {SDLK_LALT, SDL_SCANCODE_LALT, vk::Menu}, {SDLK_RALT, SDL_SCANCODE_RALT, vk::Menu}, {SDLK_PAUSE, SDL_SCANCODE_PAUSE, vk::Pause}, {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, vk::Capital},
+    {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, vk::Escape}, {SDLK_SPACE, SDL_SCANCODE_SPACE, vk::Space}, {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, vk::Prior}, {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, vk::Next},
+    {SDLK_END, SDL_SCANCODE_END, vk::End}, {SDLK_HOME, SDL_SCANCODE_HOME, vk::Home}, {SDLK_LEFT, SDL_SCANCODE_LEFT, vk::Left}, {SDLK_UP, SDL_SCANCODE_UP, vk::Up},
+    {SDLK_RIGHT, SDL_SCANCODE_RIGHT, vk::Right}, {SDLK_DOWN, SDL_SCANCODE_DOWN, vk::Down}, {SDLK_INSERT, SDL_SCANCODE_INSERT, vk::Insert}, {SDLK_DELETE, SDL_SCANCODE_DELETE, vk::Delete},
+    {SDLK_LGUI, SDL_SCANCODE_LGUI, vk::LWin}, {SDLK_RGUI, SDL_SCANCODE_RGUI, vk::RWin}, {SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, vk::Apps},
+    {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, vk::Multiply}, {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, vk::Add}, {SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, vk::Subtract},
+    {SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, vk::Divide}, {SDLK_NUMLOCKCLEAR, SDL_SCANCODE_NUMLOCKCLEAR, vk::NumLock}, {SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK, vk::Scroll},
     // The punctuation keys by their US positions.
-    {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187}, {SDLK_COMMA, 188}, {SDLK_MINUS, 189}, {SDLK_PERIOD, 190},
-    {SDLK_SLASH, 191}, {SDLK_BACKQUOTE, 192}, {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220},
-    {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
+    {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, 186}, {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 187}, {SDLK_COMMA, SDL_SCANCODE_COMMA, 188}, {SDLK_MINUS, SDL_SCANCODE_MINUS, 189}, {SDLK_PERIOD, SDL_SCANCODE_PERIOD, 190},
+    {SDLK_SLASH, SDL_SCANCODE_SLASH, 191}, {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 192}, {SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, 219}, {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 220},
+    {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 221}, {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 222},
 };
 
 // The pad without NumLock: the navigation codes, 5 gives Clear.
@@ -136,18 +137,18 @@ std::vector<int> TypedCodesFromText(const char* utf8)
 std::vector<SDL_Scancode> ScancodesForVirtualKey(int code)
 {
     std::vector<SDL_Scancode> out;
-    auto add = [&out](SDL_Keycode key) {
+    // Letters and digits follow the keyboard layout, as virtual-key letters do; the US place is
+    // the answer when no layout is known yet.
+    auto add = [&out](SDL_Keycode key, SDL_Scancode usPlace) {
         SDL_Scancode sc = SDL_GetScancodeFromKey(key);
-        if (sc != SDL_SCANCODE_UNKNOWN)
-            out.push_back(sc);
+        out.push_back(sc != SDL_SCANCODE_UNKNOWN ? sc : usPlace);
     };
     if (code >= 'A' && code <= 'Z') {
-        // Letters follow the keyboard layout, as virtual-key letters do.
-        add(SDLK_a + (code - 'A'));
+        add(SDLK_a + (code - 'A'), static_cast<SDL_Scancode>(SDL_SCANCODE_A + (code - 'A')));
         return out;
     }
     if (code >= '0' && code <= '9') {
-        add(SDLK_0 + (code - '0'));
+        add(SDLK_0 + (code - '0'), code == '0' ? SDL_SCANCODE_0 : static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (code - '1')));
         return out;
     }
     if (code >= vk::Numpad0 && code <= vk::Numpad9) {
@@ -156,23 +157,26 @@ std::vector<SDL_Scancode> ScancodesForVirtualKey(int code)
         return out;
     }
     if (code >= vk::F1 && code <= vk::F12) {
-        add(SDLK_F1 + (code - vk::F1));
+        out.push_back(static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (code - vk::F1)));
         return out;
     }
     for (const auto& entry : kFixed)
         if (entry.code == code)
-            add(entry.key);
+            out.push_back(entry.scancode);
     return out;
 }
 
 SDL_Keycode KeyFromHarnessName(const std::string& name)
 {
-    static const SdlToVk kAliases[] = {{SDLK_LSHIFT, 0}, {SDLK_RSHIFT, 0}, {SDLK_LCTRL, 0}, {SDLK_RCTRL, 0},
-                                       {SDLK_LALT, 0},   {SDLK_RALT, 0}};
-    static const char* kAliasNames[] = {"LShift", "RShift", "LCtrl", "RCtrl", "LAlt", "RAlt"};
-    for (size_t i = 0; i < std::size(kAliasNames); ++i)
-        if (name == kAliasNames[i])
-            return kAliases[i].key;
+    struct Alias {
+        const char* name;
+        SDL_Keycode key;
+    };
+    static const Alias kAliases[] = {{"LShift", SDLK_LSHIFT}, {"RShift", SDLK_RSHIFT}, {"LCtrl", SDLK_LCTRL},
+                                     {"RCtrl", SDLK_RCTRL},   {"LAlt", SDLK_LALT},     {"RAlt", SDLK_RALT}};
+    for (const auto& alias : kAliases)
+        if (name == alias.name)
+            return alias.key;
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return SDLK_a + (name[0] - 'A');
     // Recorded names spell SDL's spaces as underscores ("Left_Shift").
