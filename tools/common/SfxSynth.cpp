@@ -266,7 +266,7 @@ std::variant<SfxRecipe, SfxProblem> ParseSfxRecipe(std::string_view text)
     SfxLayer* layer = nullptr;
     int lineNumber = 0;
     size_t pos = 0;
-    while (pos <= text.size()) {
+    while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();
@@ -324,7 +324,7 @@ std::variant<SfxRecipe, SfxProblem> ParseSfxRecipe(std::string_view text)
         }
     }
     if (recipe.layers.empty())
-        return SfxProblem{lineNumber, "the recipe has no 'layer'"};
+        return SfxProblem{std::max(lineNumber, 1), "the recipe has no 'layer'"};
     for (const SfxLayer& l : recipe.layers) {
         if (l.length <= 0.0)
             return SfxProblem{l.line, "the layer has no 'length'"};
