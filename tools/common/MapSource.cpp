@@ -16,14 +16,6 @@ constexpr int kObjects = 1;
 constexpr int kUpper = 2;
 constexpr int kExtra = 3;
 
-int layerSlot(std::string_view name)
-{
-    for (int i = 0; i < 4; ++i)
-        if (name == kLayerNames[i])
-            return i;
-    return -1;
-}
-
 // The block a layer is written as, 1-based; 0 when the format has no such block.
 int blockOf(bool formatA, int slot)
 {
@@ -112,20 +104,19 @@ private:
             fail(line_, "size and format must come before the first layer");
         if (words.size() < 2 || words.size() > 3)
             fail(line_, "expected 'layer NAME [KEYWIDTH]'");
-        int slot = layerSlot(words[1]);
+        int slot = SourceLayerSlot(words[1]);
         if (slot < 0)
             fail(line_, "unknown layer '" + words[1] + "'; expected ground, objects, upper or extra");
-        if (blockOf(result_.map.formatA, slot) == 0)
+        if (!FormatHasLayer(result_.map.formatA, slot))
             fail(line_, "format B has no " + words[1] + " layer");
-        if (present_[static_cast<size_t>(slot)])
+        if (layers_[static_cast<size_t>(slot)])
             fail(line_, "layer " + words[1] + " given twice");
         int64_t keyWidth = 1;
         if (words.size() == 3 && (!ParseInt(words[2], keyWidth) || keyWidth < 1 || keyWidth > kMaxKeyWidth))
             fail(line_, "key width must be 1 to " + std::to_string(kMaxKeyWidth));
-        present_[static_cast<size_t>(slot)] = true;
         size_t headerLine = line_;
         auto legend = readLegend(static_cast<size_t>(keyWidth), words[1]);
-        grids_[static_cast<size_t>(slot)] = readGrid(static_cast<size_t>(keyWidth), legend, words[1], headerLine);
+        layers_[static_cast<size_t>(slot)] = readGrid(static_cast<size_t>(keyWidth), legend, words[1], headerLine);
     }
 
     std::map<std::string, uint16_t> readLegend(size_t keyWidth, const std::string& layer)
@@ -205,23 +196,11 @@ private:
 
     void finish()
     {
-        if (!present_[kGround])
+        if (!layers_[kGround])
             throw SourceError{file_, 0, "no ground layer"};
-        MapData& map = result_.map;
-        size_t cells = static_cast<size_t>(map.width) * static_cast<size_t>(map.height);
-        for (int slot = 0; slot < 4; ++slot) {
-            auto& grid = grids_[static_cast<size_t>(slot)];
-            if (grid.empty())
-                grid.assign(cells, 0);
-            if (present_[static_cast<size_t>(slot)])
-                map.blockCount = std::max(map.blockCount, blockOf(map.formatA, slot));
-        }
-        map.layers[0] = std::move(grids_[kGround]);
-        map.layers[1].assign(cells, 0);
-        map.layers[2] = std::move(grids_[kUpper]);
-        map.layers[3] = std::move(grids_[kExtra]);
-        if (map.formatA && map.blockCount >= 2)
-            map.objectLayer = MapGrid{map.width, map.height, std::move(grids_[kObjects])};
+        auto markers = std::move(result_.markers);
+        result_.map = AssembleMap(result_.map.width, result_.map.height, result_.map.formatA, std::move(layers_));
+        result_.markers = std::move(markers);
     }
 
     std::vector<std::string> lines_;
@@ -229,8 +208,7 @@ private:
     size_t line_ = 0;
     bool haveSize_ = false;
     bool haveFormat_ = false;
-    std::array<bool, 4> present_{};
-    std::array<std::vector<uint16_t>, 4> grids_;
+    SourceLayers layers_;
     MapSource result_;
 };
 
@@ -293,6 +271,42 @@ bool allZero(const std::vector<uint16_t>& cells)
 }
 
 } // namespace
+
+int SourceLayerSlot(std::string_view name)
+{
+    for (int i = 0; i < 4; ++i)
+        if (name == kLayerNames[i])
+            return i;
+    return -1;
+}
+
+bool FormatHasLayer(bool formatA, int slot)
+{
+    return slot >= 0 && slot < 4 && blockOf(formatA, slot) != 0;
+}
+
+MapData AssembleMap(int32_t width, int32_t height, bool formatA, SourceLayers layers)
+{
+    MapData map;
+    map.formatA = formatA;
+    map.width = width;
+    map.height = height;
+    size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+    for (int slot = 0; slot < 4; ++slot) {
+        auto& layer = layers[static_cast<size_t>(slot)];
+        if (layer && FormatHasLayer(formatA, slot))
+            map.blockCount = std::max(map.blockCount, blockOf(formatA, slot));
+        if (!layer || layer->size() != cells)
+            layer.emplace(cells, 0);
+    }
+    map.layers[0] = std::move(*layers[kGround]);
+    map.layers[1].assign(cells, 0);
+    map.layers[2] = std::move(*layers[kUpper]);
+    map.layers[3] = std::move(*layers[kExtra]);
+    if (formatA && map.blockCount >= 2)
+        map.objectLayer = MapGrid{width, height, std::move(*layers[kObjects])};
+    return map;
+}
 
 bool ParseMapSource(std::string_view text, const std::string& fileName, MapSource& out, SourceError& error)
 {

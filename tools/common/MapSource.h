@@ -14,6 +14,8 @@
 #include "SourceError.h"
 #include "levels/MapFile.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,16 @@ struct MapSource {
 };
 
 inline constexpr int kMaxKeyWidth = 3;
+
+// The layers a source can give, in this order: "ground" (layer 1), "objects" (format A's
+// object layer), "upper" (layer 3), "extra" (layer 4, format A only).
+using SourceLayers = std::array<std::optional<std::vector<uint16_t>>, 4>;
+// The slot of a layer name, or -1.
+int SourceLayerSlot(std::string_view name);
+bool FormatHasLayer(bool formatA, int slot);
+// The map the given layers make, each width x height cells; a layer 1 is required. The file
+// gets as many blocks as the last given layer needs; absent layers before it are zeros.
+MapData AssembleMap(int32_t width, int32_t height, bool formatA, SourceLayers layers);
 
 // Compiles the text form. On failure `out` is left untouched.
 bool ParseMapSource(std::string_view text, const std::string& fileName, MapSource& out, SourceError& error);
