@@ -3,10 +3,9 @@
 #include "MapSource.h"
 #include "MapWriter.h"
 #include "TmxImport.h"
+#include "ToolCommand.h"
 #include "platform/Files.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -25,33 +24,13 @@ const char kUsage[] =
 
 int problem(const std::string& text)
 {
-    std::fprintf(stderr, "tarvek-map: %s\n", text.c_str());
-    return 1;
+    return ToolProblem("tarvek-map", text);
 }
 
 void warn(const std::string& file, const std::vector<std::string>& warnings)
 {
     for (const auto& w : warnings)
-        std::fprintf(stderr, "tarvek-map: %s: warning: %s\n", file.c_str(), w.c_str());
-}
-
-bool readText(const std::string& path, std::string& text)
-{
-    auto bytes = ReadWholeFile(path);
-    if (!bytes)
-        return false;
-    text.assign(bytes->begin(), bytes->end());
-    return true;
-}
-
-bool writeBytes(const std::string& path, std::span<const uint8_t> bytes)
-{
-    return WriteFileAtomic(path, bytes);
-}
-
-bool writeText(const std::string& path, const std::string& text)
-{
-    return writeBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        ToolWarning("tarvek-map", file, w);
 }
 
 fs::path pointsPathOf(const std::string& mapPath)
@@ -67,13 +46,13 @@ int writeMap(const MapSource& source, const std::string& outPath)
     std::string error;
     if (!WriteMapFile(source.map, bytes, error))
         return problem(outPath + ": " + error);
-    if (!writeBytes(outPath, bytes))
+    if (!WriteFileAtomic(outPath, bytes))
         return problem(outPath + ": cannot write");
     fs::path points = pointsPathOf(outPath);
     if (source.markers.empty()) {
         std::error_code ec;
         fs::remove(points, ec);
-    } else if (!writeText(points.string(), FormatPointsFile(source.markers))) {
+    } else if (!WriteTextFile(points.string(), FormatPointsFile(source.markers))) {
         return problem(points.string() + ": cannot write");
     }
     return 0;
@@ -85,7 +64,7 @@ using Reader = bool (*)(std::string_view, const std::string&, MapSource&, Source
 int build(Reader reader, const std::string& src, const std::string& out)
 {
     std::string text;
-    if (!readText(src, text))
+    if (!ReadTextFile(src, text))
         return problem(src + ": cannot read");
     MapSource source;
     SourceError error;
@@ -108,7 +87,7 @@ int decompile(const std::string& in, const std::string& out)
     std::string pointsText;
     if (fs::exists(points)) {
         SourceError pointsError;
-        if (!readText(points.string(), pointsText))
+        if (!ReadTextFile(points.string(), pointsText))
             return problem(points.string() + ": cannot read");
         if (!ParsePointsFile(pointsText, points.string(), source.markers, pointsError))
             return problem(pointsError.text());
@@ -116,7 +95,7 @@ int decompile(const std::string& in, const std::string& out)
     std::vector<std::string> warnings;
     std::string text = FormatMapSource(source, &warnings);
     warn(in, warnings);
-    if (!writeText(out, text))
+    if (!WriteTextFile(out, text))
         return problem(out + ": cannot write");
     return 0;
 }
@@ -125,21 +104,10 @@ int decompile(const std::string& in, const std::string& out)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (argc != 4) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    std::string command = argv[1];
-    if (command == "compile")
-        return build(ParseMapSource, argv[2], argv[3]);
-    if (command == "decompile")
-        return decompile(argv[2], argv[3]);
-    if (command == "import-tmx")
-        return build(ImportTmx, argv[2], argv[3]);
-    std::fprintf(stderr, "tarvek-map: unknown command '%s'\n\n%s", command.c_str(), kUsage);
-    return 2;
+    static const ToolCommand commands[] = {
+        {"compile", [](const std::string& in, const std::string& out) { return build(ParseMapSource, in, out); }},
+        {"decompile", decompile},
+        {"import-tmx", [](const std::string& in, const std::string& out) { return build(ImportTmx, in, out); }},
+    };
+    return RunToolCommands(argc, argv, "tarvek-map", kUsage, commands);
 }
