@@ -236,6 +236,11 @@ bool ParseTileSource(std::string_view text, const std::string& fileName, TileSou
 bool BuildTileSet(const TileSource& source, const TileSheet& sheet, const std::string& fileName, TileSetData& out,
                   SourceError& error)
 {
+    if (sheet.width < 0 || sheet.height < 0 ||
+        sheet.pixels.size() != static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height)) {
+        error = SourceError{fileName, source.sheetLine, "the sheet's pixels do not match its size"};
+        return false;
+    }
     TileSetData set;
     std::map<int32_t, int> lines;
     int32_t columns = sheet.width / kSheetCell;
