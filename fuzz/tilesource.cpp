@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool ok = text.starts_with("<") ? ImportTsx(text, "fuzz.tsx", source, error)
                                     : ParseTileSource(text, "fuzz.txt", source, error);
     TileSetData set;
-    if (!ok || !BuildTileSet(source, sheet, "fuzz.txt", set, error)) {
+    if (!ok || !CompileTileSet(source, sheet, "fuzz.txt", set, error)) {
         if (error.message.empty())
             std::abort();
         return 0;
