@@ -1,6 +1,6 @@
 #pragma once
-// Writes a canvas as an 8-bit RGBA PNG. The encoder settings are fixed and no time stamp is
-// written, so the same canvas always gives the same bytes.
+// Writes a canvas as an 8-bit RGBA PNG through the toolkit's writer. Transparent pixels are
+// written as zero, so the colour key never carries stray colour.
 
 #include "Canvas.h"
 

@@ -2,8 +2,9 @@
 // every set has the frames and layout the actions count with, characters stand on the colour key
 // inside a dark outline, no opaque pixel turns into the key in 5-6-5, and ground tiles meet.
 
+#include "Png.h"
+
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,33 +29,14 @@ struct Picture {
     bool opaque(int x, int y) const { return at(x, y)[3] != 0; }
 };
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
-Picture ReadPng(const fs::path& path) {
-    Picture p;
-    std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) { ADD_FAILURE() << "cannot open " << path; return p; }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        ADD_FAILURE() << "bad PNG " << path;
+Picture ReadPicture(const fs::path& path) {
+    std::string error;
+    std::optional<RgbaImage> image = ReadPng(path, error);
+    if (!image) {
+        ADD_FAILURE() << error;
         return Picture{};
     }
-    png_init_io(png, f.get());
-    png_read_info(png, info);
-    EXPECT_EQ(png_get_bit_depth(png, info), 8) << path;
-    EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_RGBA) << path;
-    p.width = static_cast<int>(png_get_image_width(png, info));
-    p.height = static_cast<int>(png_get_image_height(png, info));
-    p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
-    std::vector<png_bytep> rows(p.height);
-    for (int y = 0; y < p.height; ++y) rows[y] = &p.rgba[static_cast<size_t>(y) * p.width * 4];
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
-    return p;
+    return Picture{image->width, image->height, std::move(image->rgba)};
 }
 
 std::string Slurp(const fs::path& path) {
@@ -129,7 +111,7 @@ protected:
         delete dir_;
         dir_ = nullptr;
     }
-    static Picture Read(const std::string& name) { return ReadPng(*dir_ / (name + ".png")); }
+    static Picture Read(const std::string& name) { return ReadPicture(*dir_ / (name + ".png")); }
     static fs::path* dir_;
 };
 fs::path* ArtGenerator::dir_ = nullptr;
