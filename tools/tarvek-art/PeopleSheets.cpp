@@ -1,4 +1,5 @@
 #include "Catalogue.h"
+#include "Cat.h"
 #include "HeroPoses.h"
 
 #include <cmath>
@@ -43,6 +44,17 @@ Canvas DancerFrames(const ArtKit& kit) {
     return sheet.canvas();
 }
 
+Canvas CatFrames(const ArtKit& kit) {
+    Sheet sheet(CellW, CellH, 4, 16);
+    for (int f = 0; f < 4; ++f)
+        for (int i = 0; i < 4; ++i) {
+            Canvas c(CellW, CellH);
+            DrawCat(c, CellW / 2.0, CellH - 2, AllFacings[f], i, kit.palette, 0.85);
+            sheet.put(f * 4 + i, c);
+        }
+    return sheet.canvas();
+}
+
 } // namespace
 
 void AddPeopleSheets(std::vector<ArtOutput>& out) {
@@ -51,6 +63,9 @@ void AddPeopleSheets(std::vector<ArtOutput>& out) {
     out.push_back(Walker("man0101", "candleman", "the candle seller: 4 walk frames per facing"));
     out.push_back(Walker("woman01", "townswoman", "a townswoman: 4 walk frames per facing"));
     out.push_back(Walker("deriz", "deriz", "Princess Deriz: 4 walk frames per facing"));
+    out.push_back(Walker("grandmother", "grandmother", "Zorvane's grandmother: 4 walk frames per facing"));
+    out.push_back({"cat", CellW, CellH, 16, 4, "sprite", "the town's cat: 4 walk frames per facing, feet on the people's line", true,
+                   [](const ArtKit& kit, Rng&) { return CatFrames(kit); }});
     out.push_back({"dancer", CellW, CellH, 16, 4, "sprite", "a dance cycle of 16 frames, turning through the facings", true,
                    [](const ArtKit& kit, Rng&) { return DancerFrames(kit); }});
 }

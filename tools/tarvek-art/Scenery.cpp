@@ -1,5 +1,6 @@
 #include "Scenery.h"
 
+#include "Cat.h"
 #include "Noise.h"
 #include "Panel.h"
 
@@ -167,7 +168,7 @@ void Scenery::bell(double cx, double cy, double s, double tilt) {
     paint(clapper, "stone1", "stone2", "stone3");
 }
 
-void Scenery::temple(int cx, int baseY, double s) {
+void Scenery::temple(int cx, int baseY, double s, double bellTilt) {
     auto S = [s](double v) { return static_cast<int>(std::lround(v * s)); };
     for (int step = 0; step < 3; ++step) {
         Canvas m = mask();
@@ -197,7 +198,7 @@ void Scenery::temple(int cx, int baseY, double s) {
     opening.fillRect(cx - S(14), floorY - S(160), S(28), S(38), On);
     opening.fillEllipse(cx, floorY - S(160), S(14), S(10), On);
     paint(opening, "night0", "night0", "night1");
-    bell(cx, floorY - S(158), s * 0.75, 0);
+    bell(cx, floorY - S(158), s * 0.75, bellTilt);
     for (int y = 0; y < S(24); ++y) {
         int half = S(30) - y * S(30) / std::max(1, S(24));
         cap.fillRect(cx - half, floorY - S(170) - y, 2 * half, 1, On);
@@ -234,16 +235,16 @@ void Scenery::smoke(double cx, double baseY, int puffs, int frame) {
     }
 }
 
-void Scenery::machine(int cx, int baseY, double s, int frame) {
+void Scenery::machine(int cx, int baseY, double s, int frame, bool cold) {
     auto S = [s](double v) { return v * s; };
     // Chimneys with their fire and smoke behind the body.
     for (int k = 0; k < 2; ++k) {
         double x = cx + (k ? S(70) : -S(60));
-        smoke(x, baseY - S(200), 5, frame + k * 3);
+        if (!cold) smoke(x, baseY - S(200), 5, frame + k * 3);
         Canvas stack = mask();
         stack.fillRect(static_cast<int>(x - S(12)), static_cast<int>(baseY - S(200)), static_cast<int>(S(24)), static_cast<int>(S(90)), On);
         paint(stack, "stone2", "stone3", "night1");
-        flame(x, baseY - S(198), S(30), S(40), frame + k * 5);
+        if (!cold) flame(x, baseY - S(198), S(30), S(40), frame + k * 5);
     }
     Canvas body = mask();
     body.fillRect(static_cast<int>(cx - S(120)), static_cast<int>(baseY - S(120)), static_cast<int>(S(240)), static_cast<int>(S(120)), On);
@@ -272,12 +273,24 @@ void Scenery::machine(int cx, int baseY, double s, int frame) {
     Canvas mouth = mask();
     mouth.fillRect(static_cast<int>(cx - S(34)), static_cast<int>(baseY - S(70)), static_cast<int>(S(68)), static_cast<int>(S(70)), On);
     mouth.fillEllipse(cx, baseY - S(70), S(34), S(20), On);
-    paint(mouth, "red1", "red2", "red2");
-    flame(cx, baseY - 2, S(60), S(70), frame);
+    if (cold) {
+        paint(mouth, "night0", "night1", "night1");
+    } else {
+        paint(mouth, "red1", "red2", "red2");
+        flame(cx, baseY - 2, S(60), S(70), frame);
+    }
     Canvas pipe = mask();
     pipe.fillCapsule(cx - S(120), baseY - S(40), cx - S(170), baseY - S(40), S(7), On);
     pipe.fillCapsule(cx - S(170), baseY - S(40), cx - S(170), baseY - 2, S(7), On);
     paint(pipe, "stone1", "stone2", "stone3");
+    if (cold) {
+        // Moss and creepers over the cold iron.
+        for (int k = 0; k < 900; ++k) {
+            int x = static_cast<int>(cx + rng_.range(-S(125), S(125))), y = static_cast<int>(baseY - S(150) + rng_.range(0, S(60)) * rng_.unit());
+            if (c_.get(x, y) == p_["ink"] || !c_.get(x, y).opaque()) continue;
+            c_.set(x, y, rng_.chance(0.5) ? p_["grass2"] : p_["grass3"]);
+        }
+    }
 }
 
 void Scenery::bridge(int x0, int x1, int deckY, double broken) {
@@ -367,4 +380,68 @@ void Scenery::title(const PixelFont& font, int cx, int y, const std::string& tex
 
 void Scenery::lettering(const PixelFont& font, int cx, int y, const std::string& text, int scale, const char* colour) {
     font.drawCentred(c_, cx, y, text, scale, p_[colour], p_["ink"]);
+}
+
+void Scenery::cat(Facing facing, int cx, int baseY, int scale, bool lapping) {
+    Canvas cell(48, 40);
+    DrawCat(cell, 24, 38, facing, 0, p_, 1.0, lapping);
+    Canvas big = cell.scaled(scale);
+    c_.draw(big, cx - 24 * scale, baseY - 39 * scale);
+}
+
+void Scenery::swirl(const char* a, const char* b, const char* c, const char* d, double squash) {
+    for (int y = 0; y < c_.height(); ++y)
+        for (int x = 0; x < c_.width(); ++x) {
+            double dx = x - c_.width() / 2.0, dy = (y - c_.height() / 2.0) * squash;
+            double r = std::sqrt(dx * dx + dy * dy), ang = std::atan2(dy, dx);
+            double arm = std::sin(ang * 3 + r * 0.045);
+            Rgba col = arm > 0.75 ? p_[a] : arm > 0.3 ? p_[b] : arm > -0.4 ? p_[c] : p_[d];
+            if (r < 30) col = p_[d];
+            c_.set(x, y, col);
+        }
+}
+
+void Scenery::fireplace(int x, int baseY, int frame) {
+    Canvas stones = mask(), mouth = mask(), mantel = mask();
+    stones.fillRect(x, baseY - 150, 160, 150, On);
+    paint(stones, "stone0", "stone1", "stone2");
+    for (int y = baseY - 150; y < baseY; y += 12)
+        for (int k = x + ((y / 12) % 2) * 12; k < x + 160; k += 24) c_.fillRect(k, y, 1, 12, p_["stone2"]);
+    for (int y = baseY - 150; y < baseY; y += 12) c_.fillRect(x + 1, y, 158, 1, p_["stone2"]);
+    mouth.fillRect(x + 30, baseY - 80, 100, 80, On);
+    mouth.fillEllipse(x + 80, baseY - 80, 50, 28, On);
+    paint(mouth, "night0", "night1", "night1");
+    flame(x + 80, baseY - 4, 70, 64, frame);
+    mantel.fillRect(x - 10, baseY - 160, 180, 12, On);
+    paint(mantel, "wood0", "wood1", "wood2");
+}
+
+void Scenery::thought(int cx, int cy, int rx, int ry) {
+    Canvas m = mask();
+    for (int k = 0; k < 8; ++k) {
+        double a = k * std::numbers::pi / 4;
+        m.fillEllipse(cx + std::cos(a) * rx * 0.75, cy + std::sin(a) * ry * 0.7, rx * 0.45, ry * 0.45, On);
+    }
+    m.fillEllipse(cx, cy, rx * 0.8, ry * 0.8, On);
+    paint(m, "white", "white", "cream");
+}
+
+void Scenery::table(int x0, int x1, int topY) {
+    Canvas top = mask(), legs = mask();
+    legs.fillRect(x0 + 10, topY + 8, 10, 40, On);
+    legs.fillRect(x1 - 20, topY + 8, 10, 40, On);
+    paint(legs, "wood0", "wood1", "wood2");
+    top.fillRect(x0, topY, x1 - x0, 12, On);
+    paint(top, "wood0", "wood1", "wood2");
+    // A white cloth with food on it.
+    c_.fillRect(x0 + 4, topY + 1, x1 - x0 - 8, 4, p_["white"]);
+    for (int x = x0 + 16; x < x1 - 16; x += 34) {
+        Canvas dish = mask(), food = mask();
+        dish.fillEllipse(x, topY - 2, 12, 4, On);
+        paint(dish, "white", "stone0", "stone1");
+        food.fillEllipse(x, topY - 7, 8, 6, On);
+        static const char* foods[][3] = {{"red0", "red1", "red2"}, {"gold0", "gold1", "gold2"}, {"grass0", "grass1", "grass3"}, {"orange0", "orange1", "wood1"}};
+        const auto& f = foods[(x / 34) % 4];
+        paint(food, f[0], f[1], f[2]);
+    }
 }

@@ -33,14 +33,20 @@ public:
     void water(int y0, int y1, int frame, bool rapids);
     void house(int x, int baseY, int w, int h, const char* roof, bool lit);
     void tree(int x, int baseY, double size, bool pine);
-    void temple(int cx, int baseY, double s);
+    void temple(int cx, int baseY, double s, double bellTilt = 0);
     void bell(double cx, double cy, double s, double tilt);
-    void machine(int cx, int baseY, double s, int frame);
+    // A cold machine has no fire or smoke, and moss grows on it.
+    void machine(int cx, int baseY, double s, int frame, bool cold = false);
     void flame(double cx, double baseY, double w, double h, int frame);
     void smoke(double cx, double baseY, int puffs, int frame);
     void bridge(int x0, int x1, int deckY, double broken);
     void rocks(int count, int y0, int y1, double size);
     void figure(const Look& look, Facing facing, const Pose& pose, int cx, int baseY, int scale);
+    void cat(Facing facing, int cx, int baseY, int scale, bool lapping);
+    void swirl(const char* a, const char* b, const char* c, const char* d, double squash);
+    void fireplace(int x, int baseY, int frame);
+    void thought(int cx, int cy, int rx, int ry);
+    void table(int x0, int x1, int topY);
     // Darkens the band where the story lines are printed, so they read on any picture.
     void captionBand(int y0);
     void vignette(double strength);

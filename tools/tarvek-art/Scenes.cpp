@@ -65,8 +65,14 @@ void RiverTown(Scenery& s, Hour hour, bool lit) {
 
 void StoryTown(Scenery& s, const ArtKit& k) {
     RiverTown(s, Hour::Dusk, true);
-    s.figure(L(k, "zorvane"), Facing::Right, StandPose(), 200, 350, 2);
-    s.figure(L(k, "townswoman"), Facing::Left, Glad(StandPose()), 260, 350, 2);
+    // Zorvane's own house in front, and Zorvane at his door, not sure which way to go.
+    s.ground(350, CaptionTop, "grass1", "grass2", "grass3");
+    s.house(60, 368, 190, 110, "teal", true);
+    Pose lost = StandPose();
+    lost.arm[0] = {1, -9};
+    s.figure(L(k, "zorvane"), Facing::Down, lost, 300, 368, 2);
+    s.lettering(k.font, 300, 200, "?", 4, "white");
+    s.cat(Facing::Left, 420, 368, 2, false);
     s.captionBand(CaptionTop);
 }
 
@@ -125,54 +131,81 @@ void Kidnap(Scenery& s, const ArtKit& k) {
     s.hills(300, 60, 3, "dusk0", "plum1", "plum2", false, 41);
     for (int x = 40; x < 280; x += 70) s.house(x, 320, 50, 30, "red", true);
     s.ground(318, H, "grass2", "grass3", "grass4");
+    // Rain slanting across the storm.
+    for (int i = 0; i < 220; ++i) {
+        int x = s.canvas().width() * i / 220 + (i * 37) % 23, y = (i * 53) % 330;
+        s.canvas().line(x, y, x - 4, y + 9, s["teal1"]);
+    }
+    // Vedizaza rides a storm cloud over the hills with the princess in his grip.
+    Canvas& cv = s.canvas();
+    Canvas cloud(W, H);
+    for (int i = 0; i < 6; ++i) cloud.fillEllipse(360 + i * 26, 262 + (i % 2) * 6, 34, 16, {1, 1, 1, 255});
+    PaintPart(cv, cloud, {s["dusk0"], s["plum2"], s["night1"]}, s["ink"]);
     Pose cast = ArmsUp(false);
-    s.figure(L(k, "vedizaza"), Facing::Down, cast, 400, 366, 3);
+    cast.arm[1] = {6, -2};
+    s.figure(L(k, "vedizaza"), Facing::Left, cast, 420, 262, 3);
     Pose scared = StandPose();
     scared.face = Expression::Hurt;
-    scared.arm[0] = {4, 2};
-    scared.arm[1] = {4, 2};
-    s.figure(L(k, "deriz"), Facing::Left, scared, 270, 366, 2);
+    scared.arm[0] = {4, -14};
+    scared.arm[1] = {4, -14};
+    s.figure(L(k, "deriz"), Facing::Down, scared, 500, 252, 2);
     s.captionBand(CaptionTop);
 }
 
-void MonksMarch(Scenery& s, const ArtKit& k) {
-    MachineValley(s, 2, 0);
-    for (int i = 0; i < 5; ++i) {
-        Pose walk = WalkPose(Facing::Right, i % 4, 4, 4);
-        s.figure(L(k, i % 2 ? "monk1" : "monk2"), Facing::Right, walk, 40 + i * 46, 366 - (i % 2) * 4, 2);
-    }
-    s.captionBand(CaptionTop);
-}
-
-void BellHall(Scenery& s, const ArtKit& k, Rng& rng) {
-    Canvas& c = s.canvas();
+// An interior from the tile painter: a wall down to `floorY`, flagstones below.
+void Room(Canvas& c, const ArtKit& k, Rng& rng, Ground wall, int floorY) {
     TilePainter tp(k.palette, rng);
-    for (int y = 0; y < 300; y += 32)
-        for (int x = 0; x < W; x += 32) tp.fill(c, x, y, Ground::Brick);
-    for (int y = 300; y < H; y += 32)
-        for (int x = 0; x < W; x += 32) tp.fill(c, x, y, Ground::Flagstone);
-    for (int x = 0; x < W; ++x) c.set(x, 300, s["ink"]);
-    // Light falls from a high window on the left.
-    for (int y = 40; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            double band = (x - 90) - (y - 40) * 0.8;
-            if (band > 0 && band < 110 && DitherPick(x, y, 0.28)) c.set(x, y, s["gold0"]);
-        }
-    Canvas window(W, H);
-    window.fillRect(70, 40, 44, 70, {1, 1, 1, 255});
-    window.fillEllipse(92, 40, 22, 16, {1, 1, 1, 255});
-    PaintPart(c, window, {s["white"], s["gold0"], s["gold1"]}, s["ink"]);
-    for (int px : {60, 580}) {
-        Canvas pillar(W, H);
-        pillar.fillRect(px - 22, 0, 44, 330, {1, 1, 1, 255});
-        PaintPart(c, pillar, {s["stone0"], s["stone1"], s["stone2"]}, s["ink"]);
+    for (int y = 0; y < H; y += 32)
+        for (int x = 0; x < W; x += 32) tp.fill(c, x, y, y < floorY ? wall : Ground::Flagstone);
+}
+
+void MonksMarch(Scenery& s, const ArtKit& k, Rng& rng) {
+    Canvas& c = s.canvas();
+    Room(c, k, rng, Ground::Brick, 320);
+    // The hall is dim; the fire lights it.
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (DitherPick(x, y, 0.3)) c.set(x, y, y < 320 ? s["night1"] : s["stone3"]);
+    for (int x = 0; x < W; ++x) c.set(x, 320, s["ink"]);
+    s.machine(W / 2 + 90, 360, 0.9, 2);
+    // Monks in a line, chained wrist to wrist, carrying coal to the fire.
+    int previous = -1;
+    for (int i = 0; i < 5; ++i) {
+        Pose carry = WalkPose(Facing::Right, i % 4, 4, 4);
+        carry.arm[0] = {4, 2};
+        carry.arm[1] = {3, 2};
+        int x = 30 + i * 52, feet = 366 - (i % 2) * 3;
+        s.figure(L(k, i % 2 ? "monk1" : "monk2"), Facing::Right, carry, x, feet, 2);
+        int handY = feet - 2 * 27;
+        if (previous >= 0)
+            for (int cx = previous + 12; cx < x + 6; cx += 5) {
+                int sag = static_cast<int>(std::sin((cx - previous - 12) * std::numbers::pi / (x - previous - 6)) * 6);
+                c.fillRect(cx, handY + sag, 4, 3, s["stone1"]);
+                c.set(cx + 1, handY + sag + 1, s["ink"]);
+            }
+        previous = x;
     }
-    Canvas beam(W, H);
-    beam.fillRect(150, 30, 340, 16, {1, 1, 1, 255});
-    PaintPart(c, beam, {s["wood0"], s["wood1"], s["wood2"]}, s["ink"]);
-    c.fillRect(318, 46, 4, 60, s["wood2"]);
-    s.bell(320, 100, 5.5, 0.05);
-    s.figure(L(k, "zorvane"), Facing::Up, StandPose(), 320, 366, 2);
+    s.captionBand(CaptionTop);
+}
+
+void Grandmother(Scenery& s, const ArtKit& k, Rng& rng) {
+    Canvas& c = s.canvas();
+    Room(c, k, rng, Ground::Wood, 288);
+    for (int x = 0; x < W; ++x) c.set(x, 288, s["ink"]);
+    s.fireplace(40, 330, 1);
+    // Firelight spreads over the room.
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            double d = std::hypot(x - 120.0, (y - 300.0) * 1.3) / 520.0;
+            if (d > 0.45 && DitherPick(x, y, std::min(0.4, (d - 0.45) * 1.2))) c.set(x, y, s["night1"]);
+        }
+    Pose telling = StandPose();
+    telling.arm[0] = {6, -6};
+    telling.face = Expression::Happy;
+    s.figure(L(k, "grandmother"), Facing::Right, telling, 300, 366, 2);
+    s.figure(L(k, "zorvane"), Facing::Left, StandPose(), 440, 366, 2);
+    s.thought(370, 120, 90, 70);
+    s.bell(370, 84, 2.2, 0);
     s.captionBand(CaptionTop);
 }
 
@@ -244,95 +277,124 @@ void Credits(Scenery& s, const ArtKit& k, int which) {
 
 void Ending(Scenery& s, const ArtKit& k, int which) {
     switch (which) {
-    case 0: {
-        Gorge(s, 1.0, 1);
-        for (int i = 0; i < 3; ++i) s.figure(L(k, i % 2 ? "monk1" : "monk2"), Facing::Right, Glad(StandPose()), 520 + i * 36, 262, 1);
-        s.figure(L(k, "zorvane"), Facing::Down, FallPose(2), 320, 340, 2);
+    case 0: { // the quiet shore, soaked, still holding the sword
+        s.sky(280, SkyFor(s, Hour::Morning));
+        s.orb(500, 150, 30, "white", "gold0", "gold1", true);
+        s.water(280, 330, 0, false);
+        s.ground(330, H, "sand0", "sand1", "sand2");
+        Pose sword = StandPose();
+        sword.tool = Tool::Sword;
+        sword.toolAngle = 95;
+        sword.arm[0] = {1, 8};
+        s.figure(L(k, "zorvane"), Facing::Down, sword, 300, 366, 3);
+        for (int i = 0; i < 14; ++i) s.canvas().fillRect(262 + (i * 29) % 80, 170 + (i * 41) % 180, 2, 3, s["teal1"]);
+        for (int x : {480, 560}) s.tree(x, 352, 1.6, false);
+        s.rocks(4, 300, 330, 14);
         break;
     }
-    case 1: {
-        s.sky(160, SkyFor(s, Hour::Morning));
-        s.hills(170, 50, 4, "grass1", "grass2", "grass3", true, 71);
-        s.water(170, H, 2, true);
-        s.rocks(9, 200, 470, 26);
-        Pose swim = StandPose();
-        swim.arm[0] = {4, -15};
-        swim.arm[1] = {4, -10};
-        swim.face = Expression::Hurt;
-        Canvas& c = s.canvas();
-        s.figure(L(k, "zorvane"), Facing::Down, swim, 300, 330, 3);
-        Canvas foam(W, H);
-        foam.fillEllipse(300, 290, 60, 14, {1, 1, 1, 255});
-        for (int y = 290; y < 352; ++y)
-            for (int x = 220; x < 380; ++x)
-                if (foam.get(x, y).opaque()) c.set(x, y, ((x + y) % 5 < 2) ? s["white"] : s["teal0"]);
-        s.water(298, 372, 3, true);
-        break;
-    }
-    case 2: {
-        Canvas& c = s.canvas();
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                double dx = x - W / 2.0, dy = (y - H / 2.0) * 1.6;
-                double r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-                double arm = std::sin(a * 3 + r * 0.045);
-                Rgba col = arm > 0.75 ? s["white"] : arm > 0.3 ? s["teal0"] : arm > -0.4 ? s["teal1"] : s["teal2"];
-                if (r < 30) col = s["teal3"];
-                c.set(x, y, col);
-            }
-        Pose spin = FallPose(4);
-        s.figure(L(k, "zorvane"), Facing::Right, spin, 400, 250, 2);
-        break;
-    }
-    case 3: {
-        s.sky(280, SkyFor(s, Hour::Sunset));
-        s.orb(W / 2, 270, 40, "gold0", "orange0", "orange1", true);
-        s.water(280, 350, 0, false);
-        s.ground(350, H, "sand0", "sand1", "sand2");
-        Pose wake = StandPose();
-        wake.crouch = 7;
-        wake.arm[0] = {2, 11};
-        wake.arm[1] = {2, 11};
-        s.figure(L(k, "zorvane"), Facing::Right, wake, 240, 366, 2);
-        for (int x : {480, 540}) s.tree(x, 380, 1.6, false);
-        break;
-    }
-    case 4: {
+    case 1: { // Deriz on a warm rock, and the hug
         s.sky(300, SkyFor(s, Hour::Sunset));
         s.orb(520, 240, 36, "gold0", "orange0", "orange1", true);
-        s.hills(290, 50, 3, "rose1", "dusk0", "plum1", false, 81);
-        s.ground(300, H, "grass1", "grass2", "grass3");
-        s.figure(L(k, "zorvane"), Facing::Right, Glad(StandPose()), 270, 366, 3);
-        s.figure(L(k, "deriz"), Facing::Left, Glad(StandPose()), 370, 366, 3);
-        // Little hearts between them.
-        for (int i = 0; i < 3; ++i) s.canvas().draw(k.icons["heart"], 310 + i * 8, 190 - i * 24);
+        s.water(300, 340, 0, false);
+        s.ground(340, H, "sand0", "sand1", "sand2");
+        Canvas rock(W, H);
+        rock.fillEllipse(380, 352, 90, 40, {1, 1, 1, 255});
+        PaintPart(s.canvas(), rock, {s["stone0"], s["stone1"], s["stone2"]}, s["ink"]);
+        Pose hug = Glad(StandPose());
+        hug.arm[0] = {7, -4};
+        hug.arm[1] = {5, -4};
+        s.figure(L(k, "zorvane"), Facing::Right, hug, 300, 366, 3);
+        s.figure(L(k, "deriz"), Facing::Left, hug, 360, 340, 3);
+        for (int i = 0; i < 3; ++i) s.canvas().draw(k.icons["heart"].scaled(2), 320 + i * 14, 150 - i * 30);
         break;
     }
-    case 5: {
-        RiverTown(s, Hour::Morning, false);
-        Rng confetti(k.seed * 31 + 5);
-        const char* colours[] = {"red0", "gold0", "teal0", "plum0", "white"};
-        for (int i = 0; i < 260; ++i) {
-            int x = confetti.below(W), y = confetti.below(340);
-            s.canvas().fillRect(x, y, 2, 2, s[colours[i % 5]]);
+    case 2: { // the freed monks ring the bell
+        s.sky(300, SkyFor(s, Hour::Morning));
+        s.clouds(4, 40, 140, "white", "teal0");
+        s.hills(300, 60, 3, "grass1", "grass2", "grass3", true, 71);
+        s.temple(W / 2, 350, 1.0, 0.18);
+        for (int r = 30; r <= 60; r += 15)
+            for (int a = -40; a <= 40; a += 4) {
+                double t = a * std::numbers::pi / 180;
+                s.canvas().set(static_cast<int>(W / 2 + 50 + r * std::cos(t)), static_cast<int>(176 + r * std::sin(t)), s["white"]);
+                s.canvas().set(static_cast<int>(W / 2 - 50 - r * std::cos(t)), static_cast<int>(176 + r * std::sin(t)), s["white"]);
+            }
+        s.ground(350, H, "grass1", "grass2", "grass3");
+        for (int i = 0; i < 6; ++i)
+            s.figure(L(k, i % 2 ? "monk1" : "monk2"), Facing::Down, i % 2 ? ArmsUp() : Glad(StandPose()), 70 + i * 100, 368, 2);
+        break;
+    }
+    case 3: { // grass over the cold machine, cutters for flower pots
+        s.sky(300, SkyFor(s, Hour::Morning));
+        s.clouds(5, 40, 160, "white", "teal0");
+        s.hills(290, 70, 3, "grass1", "grass2", "grass3", true, 81);
+        s.ground(300, H, "grass0", "grass1", "grass2");
+        s.machine(W / 2, 350, 0.9, 0, true);
+        for (int i = 0; i < 6; ++i) {
+            int x = 60 + i * 100 + (i > 2 ? 40 : -40) * (i % 2), y = 368;
+            Canvas pot(W, H);
+            pot.fillRect(x - 14, y - 22, 28, 22, {1, 1, 1, 255});
+            pot.fillEllipse(x, y - 22, 16, 5, {1, 1, 1, 255});
+            PaintPart(s.canvas(), pot, {s["orange1"], s["wood1"], s["wood2"]}, s["ink"]);
+            for (int t = -12; t <= 12; t += 6) s.canvas().fillRect(x + t, y - 12, 3, 3, s["stone2"]); // the old teeth
+            const char* petals[] = {"rose0", "gold0", "white", "plum0"};
+            for (int f = 0; f < 3; ++f) {
+                int fx = x - 8 + f * 8, fy = y - 34 - (f % 2) * 6;
+                s.canvas().fillRect(fx, fy + 3, 1, 8, s["grass3"]);
+                Canvas bloom(W, H);
+                bloom.fillEllipse(fx + 0.5, fy, 3.5, 3.5, {1, 1, 1, 255});
+                PaintPart(s.canvas(), bloom, {s[petals[(i + f) % 4]], s[petals[(i + f) % 4]], s["gold1"]}, s["ink"]);
+            }
         }
-        for (int i = 0; i < 5; ++i)
-            s.figure(L(k, i % 2 ? "monk1" : "monk2"), AllFacings[i % 4], i % 2 ? ArmsUp() : Glad(WalkPose(AllFacings[i % 4], 1, 4, 4)),
-                     90 + i * 115, 350 - (i % 2) * 4, 2);
-        s.figure(L(k, "dancer"), Facing::Down, ArmsUp(), 330, 352, 2);
         break;
     }
-    default: {
-        s.sky(300, SkyFor(s, Hour::Sunset));
-        s.orb(150, 250, 36, "gold0", "orange0", "orange1", true);
-        s.hills(265, 70, 3, "rose1", "dusk0", "plum1", false, 91);
-        s.temple(500, 300, 0.55);
-        s.hills(320, 30, 5, "grass2", "grass3", "grass4", true, 92);
-        s.water(330, 420, 0, false);
-        s.ground(420, H, "grass1", "grass2", "grass3");
-        s.figure(L(k, "zorvane"), Facing::Right, Glad(StandPose()), 260, 332, 2);
-        s.figure(L(k, "deriz"), Facing::Left, Glad(StandPose()), 310, 332, 2);
-        s.title(k.font, W / 2, 40, "THE END", 9, "gold0", "orange1");
+    case 4: { // the feast by the river; Zorvane tells the tale
+        RiverTown(s, Hour::Dusk, true);
+        s.ground(350, CaptionTop, "grass1", "grass2", "grass3");
+        s.table(60, 580, 318);
+        s.figure(L(k, "townswoman"), Facing::Down, Glad(StandPose()), 120, 312, 2);
+        s.figure(L(k, "candleman"), Facing::Down, Glad(StandPose()), 200, 312, 2);
+        s.figure(L(k, "monk1"), Facing::Down, Glad(StandPose()), 440, 312, 2);
+        s.figure(L(k, "grandmother"), Facing::Down, Glad(StandPose()), 520, 312, 2);
+        Pose tale = ArmsUp();
+        tale.arm[1] = {6, 4};
+        s.figure(L(k, "zorvane"), Facing::Down, tale, 320, 368, 3);
+        break;
+    }
+    case 5: { // the cider, and the cat
+        Canvas& c = s.canvas();
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) c.set(x, y, Mix(s["wood1"], s["wood2"], x, y, y / double(H)));
+        Canvas top(W, H);
+        top.fillRect(0, 300, W, 200, {1, 1, 1, 255});
+        PaintPart(c, top, {s["wood0"], s["wood0"], s["wood1"]}, s["ink"]);
+        for (int y = 320; y < H; y += 22) c.fillRect(0, y, W, 1, s["wood1"]);
+        // The mug lies on its side; the cat laps up the spilt cider.
+        Canvas mug(W, H), mouth(W, H), puddle(W, H), handle(W, H);
+        handle.fillEllipse(220, 232, 24, 30, {1, 1, 1, 255});
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (std::hypot((x - 220) / 12.0, (y - 232) / 16.0) < 1) handle.set(x, y, Clear);
+        PaintPart(c, handle, {s["wood0"], s["wood1"], s["wood2"]}, s["ink"]);
+        puddle.fillEllipse(410, 322, 110, 16, {1, 1, 1, 255});
+        PaintPart(c, puddle, {s["gold0"], s["gold1"], s["gold2"]}, s["ink"]);
+        mug.fillRect(200, 262, 130, 64, {1, 1, 1, 255});
+        mug.fillEllipse(200, 294, 14, 32, {1, 1, 1, 255});
+        PaintPart(c, mug, {s["wood0"], s["wood1"], s["wood2"]}, s["ink"]);
+        for (int x = 214; x < 330; x += 14) c.fillRect(x, 264, 2, 60, s["wood2"]);
+        mouth.fillEllipse(330, 294, 14, 32, {1, 1, 1, 255});
+        PaintPart(c, mouth, {s["cream"], s["gold0"], s["gold1"]}, s["ink"]);
+        s.cat(Facing::Left, 505, 330, 4, true);
+        s.lettering(k.font, 520, 60, "HIC!", 4, "cream");
+        break;
+    }
+    default: { // a cold and windy nowhere; the vortex turns
+        s.swirl("plum0", "plum1", "plum2", "night1", 1.4);
+        Canvas& c = s.canvas();
+        for (int i = 0; i < 40; ++i) {
+            int y = 20 + (i * 97) % 440, x = (i * 211) % W;
+            for (int k2 = 0; k2 < 60; ++k2) c.set(x + k2, y + k2 / 12, k2 % 3 ? s["dusk0"] : s["white"]);
+        }
         break;
     }
     }
@@ -389,10 +451,10 @@ void AddScenes(std::vector<ArtOutput>& out) {
     out.push_back(Picture("title00", "title: the river town at dusk, with the name", [](Scenery& s, const ArtKit& k, Rng&) { Title00(s, k); }));
     out.push_back(Picture("title01", "title: the temple on its hill by night", [](Scenery& s, const ArtKit& k, Rng&) { TempleNight(s, k, true); }));
     out.push_back(Picture("title02", "title: the burning machine", [](Scenery& s, const ArtKit& k, Rng&) { Title02(s, k); }));
-    out.push_back(Picture("01", "story: Zorvane's river town", [](Scenery& s, const ArtKit& k, Rng&) { StoryTown(s, k); }));
-    out.push_back(Picture("02", "story: Vedizaza takes the princess", [](Scenery& s, const ArtKit& k, Rng&) { Kidnap(s, k); }));
-    out.push_back(Picture("03", "story: the monks and the machine", [](Scenery& s, const ArtKit& k, Rng&) { MonksMarch(s, k); }));
-    out.push_back(Picture("04", "story: the old temple bell", BellHall));
+    out.push_back(Picture("01", "story: the river town at dusk, Zorvane at his door", [](Scenery& s, const ArtKit& k, Rng&) { StoryTown(s, k); }));
+    out.push_back(Picture("02", "story: Vedizaza carries the princess off over the hills", [](Scenery& s, const ArtKit& k, Rng&) { Kidnap(s, k); }));
+    out.push_back(Picture("03", "story: the burning machine in its hall, monks in chains", MonksMarch));
+    out.push_back(Picture("04", "story: Grandmother by the fire tells of the temple bell", Grandmother));
     out.push_back(Picture("05", "story: Zorvane sets out", [](Scenery& s, const ArtKit& k, Rng&) { SettingOut(s, k); }));
     for (int f = 0; f < 35; ++f) {
         char name[8];
@@ -411,10 +473,14 @@ void AddScenes(std::vector<ArtOutput>& out) {
     out.push_back(Picture("nt1", "menu background: entries go on the panel", [](Scenery& s, const ArtKit& k, Rng&) { MenuBackground(s, k); }));
     for (int i = 0; i < 3; ++i)
         out.push_back(Picture("credits" + std::to_string(i + 1), "credits", [i](Scenery& s, const ArtKit& k, Rng&) { Credits(s, k, i); }));
+    const char* endings[7] = {"ending: the quiet shore, Zorvane soaked, sword in hand", "ending: Princess Deriz on a warm rock, the hug",
+                              "ending: the freed monks ring the bell", "ending: grass over the cold machine, cutters for flower pots",
+                              "ending: the feast by the river", "ending: the cider mug and the town's cat",
+                              "ending: a cold windy nowhere, the vortex turning"};
     for (int i = 0; i < 7; ++i) {
         char name[8];
         std::snprintf(name, sizeof name, "end%02d", i + 1);
-        out.push_back(Picture(name, "ending", [i](Scenery& s, const ArtKit& k, Rng&) { Ending(s, k, i); }));
+        out.push_back(Picture(name, endings[i], [i](Scenery& s, const ArtKit& k, Rng&) { Ending(s, k, i); }));
     }
     out.push_back(Picture("gameover", "the hero fallen", [](Scenery& s, const ArtKit& k, Rng&) { GameOver(s, k); }));
     out.push_back(Picture("bossbg01", "the boss's hall", BossHall));
