@@ -134,14 +134,16 @@ Pose CastPose(Facing f, int frame) {
     p.tool = Tool::Flame;
     p.flame = frame == 0 ? 3.0 : 5.0;
     if (Side(f)) {
-        p.arm[0] = frame == 0 ? Limb{-3, -11} : Limb{9, -2};
+        p.arm[0] = frame == 0 ? Limb{-7, -3} : Limb{9, -2};
         p.lean = frame == 0 ? -1 : 2;
         p.leg[0] = {frame == 0 ? 0.0 : 4.0, 0};
         p.leg[1] = {-2, 0};
     } else if (f == Facing::Down) {
-        p.arm[0] = frame == 0 ? Limb{1.5, -7} : Limb{-6, 3};
+        p.arm[0] = frame == 0 ? Limb{1.5, -7} : Limb{-5, 7};
     } else {
-        p.arm[0] = frame == 0 ? Limb{1.5, -7} : Limb{-5, -12};
+        // Facing away, the flame is beyond the hero: drawn behind.
+        p.arm[0] = frame == 0 ? Limb{2.5, -6} : Limb{-4, -19};
+        p.toolBehind = frame == 1;
     }
     return p;
 }

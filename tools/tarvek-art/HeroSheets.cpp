@@ -97,7 +97,7 @@ Canvas SplashFrames(const ArtKit& kit) {
             double tt = (t + 1) / 8.0;
             double dist = 6 + tt * 22;
             double x = w / 2.0 - std::cos(ang) * dist;
-            double y = waterline - std::sin(ang) * (30 * tt - 34 * tt * tt) * 1.6 - 1;
+            double y = waterline - std::sin(ang) * (30 * tt - 34 * tt * tt) * 3.4 - 1;
             if (y < waterline) drops.fillEllipse(x, y, 1.6, 1.9, {1, 1, 1, 255});
         }
         PaintPart(c, drops, foam, ink);

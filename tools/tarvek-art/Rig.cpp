@@ -39,7 +39,10 @@ public:
     }
 
     void paint() {
-        if (pose_.toolBehind) tool();
+        if (pose_.toolBehind) {
+            tool();
+            if (pose_.tool == Tool::Flame) flame();
+        }
         if (side_) {
             if (pose_.toolBehind) arm(0, false);
             arm(1, true);
@@ -61,7 +64,7 @@ public:
             if (raised) { arm(0, false); arm(1, false); }
             if (!pose_.toolBehind) tool();
         }
-        if (pose_.tool == Tool::Flame) flame();
+        if (pose_.tool == Tool::Flame && !pose_.toolBehind) flame();
     }
 
 private:
