@@ -45,6 +45,7 @@ std::vector<ArtOutput> Catalogue() {
     std::vector<ArtOutput> out;
     AddHeroSheets(out);
     AddPeopleSheets(out);
+    AddCreatureSheets(out);
     AddInterfacePictures(out);
     AddTileSheets(out);
     AddScenes(out);

@@ -9,15 +9,15 @@ namespace {
 constexpr int CellW = 32, CellH = 72;
 
 // Four frames per facing, down, right, up, left: the layout people, monks and monsters share.
-ArtOutput Walker(std::string name, std::string look, std::string note) {
-    ArtOutput o{name, CellW, CellH, 16, 4, "sprite", std::move(note), true, {}};
-    o.draw = [look](const ArtKit& kit, Rng&) {
-        Sheet sheet(CellW, CellH, 4, 16);
+ArtOutput Walker(std::string name, std::string look, std::string note, int width = CellW) {
+    ArtOutput o{name, width, CellH, 16, 4, "sprite", std::move(note), true, {}};
+    o.draw = [look, width](const ArtKit& kit, Rng&) {
+        Sheet sheet(width, CellH, 4, 16);
         const Look& l = FindLook(kit.looks, look);
         for (int f = 0; f < 4; ++f)
             for (int i = 0; i < 4; ++i) {
-                Canvas c(CellW, CellH);
-                DrawFigure(c, CellW / 2.0, CellH - 2, AllFacings[f], l, WalkPose(AllFacings[f], i, 4, 4), kit.palette);
+                Canvas c(width, CellH);
+                DrawFigure(c, width / 2.0, CellH - 2, AllFacings[f], l, WalkPose(AllFacings[f], i, 4, 4), kit.palette);
                 sheet.put(f * 4 + i, c);
             }
         return sheet.canvas();
@@ -64,6 +64,8 @@ void AddPeopleSheets(std::vector<ArtOutput>& out) {
     out.push_back(Walker("woman01", "townswoman", "a townswoman: 4 walk frames per facing"));
     out.push_back(Walker("deriz", "deriz", "Princess Deriz: 4 walk frames per facing"));
     out.push_back(Walker("grandmother", "grandmother", "Zorvane's grandmother: 4 walk frames per facing"));
+    out.push_back(Walker("guard", "guard", "a helmeted guard in Vedizaza's red: 4 walk frames per facing"));
+    out.push_back(Walker("brute", "brute", "a big green brute: 4 walk frames per facing, 48 wide", 48));
     out.push_back({"cat", CellW, CellH, 16, 4, "sprite", "the town's cat: 4 walk frames per facing, feet on the people's line", true,
                    [](const ArtKit& kit, Rng&) { return CatFrames(kit); }});
     out.push_back({"dancer", CellW, CellH, 16, 4, "sprite", "a dance cycle of 16 frames, turning through the facings", true,

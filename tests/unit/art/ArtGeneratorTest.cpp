@@ -88,7 +88,9 @@ const Layout Sets[] = {
     {"t-pick-up", 24, 6, true},  {"t-throw", 24, 6, true}, {"t-hit", 4, 1, true},       {"t-fall", 24, 6, true},
     {"t-swing", 24, 6, true},    {"t-firebolt", 8, 2, true}, {"t-dead", 3, 0, true},    {"splash", 8, 0, true},
     {"zor", 26, 0, true},        {"Monk01-walk", 16, 4, true}, {"Monk02-walk", 16, 4, true}, {"man0101", 16, 4, true},
-    {"deriz", 16, 4, true},      {"dancer", 16, 4, true},  {"cat", 16, 4, true},        {"grandmother", 16, 4, true},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
+    {"deriz", 16, 4, true},      {"dancer", 16, 4, true},  {"cat", 16, 4, true},        {"grandmother", 16, 4, true},
+    {"guard", 16, 4, true},      {"brute", 16, 4, true},   {"slime", 16, 4, true},      {"beetle", 16, 4, true},
+    {"waterling", 16, 4, true},  {"cutter", 16, 4, true},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
     {"spinsword", 16, 0, false}, {"textbox", 1, 0, false}, {"box01", 1, 0, false},      {"tool01", 1, 0, false},
     {"hpoints", 1, 0, false},    {"gold", 1, 0, false},    {"potione", 1, 0, false},    {"Shadow", 1, 0, false},
     {"default", 1, 0, false},    {"letter", 1, 0, false},  {"outdoor", 0, 0, false},    {"indoor", 0, 0, false},
@@ -193,7 +195,7 @@ TEST_F(ArtGenerator, CharactersStandOnTheKeyInsideADarkOutline) {
 
 // The left-facing frames are the right-facing ones turned round: same silhouette, mirrored.
 TEST_F(ArtGenerator, LeftFacingFramesMirrorTheRightFacingOnes) {
-    for (const char* name : {"tarvek", "t-run", "t-swing", "t-pick-up", "Monk01-walk", "cat"}) {
+    for (const char* name : {"tarvek", "t-run", "t-swing", "t-pick-up", "Monk01-walk", "cat", "brute", "beetle", "slime"}) {
         SCOPED_TRACE(name);
         auto m = ReadManifest(*dir_)[name];
         Picture p = Read(name);
