@@ -86,15 +86,15 @@ void Scenery::ground(int y0, int y1, const char* light, const char* mid, const c
 }
 
 void Scenery::water(int y0, int y1, int frame, bool rapids) {
-    TileFractal n(rng_.next() ^ 0x5eed, c_.width(), 8, 2);
+    TileFractal n(rng_.next() ^ 0x5eed, c_.width(), 20, 2);
     for (int y = y0; y < y1; ++y)
         for (int x = 0; x < c_.width(); ++x) {
             double t = static_cast<double>(y - y0) / std::max(1, y1 - y0);
-            double stretch = rapids ? 3.0 : 9.0;
-            double v = n.at(x / stretch + frame * (rapids ? 9.0 : 3.0), y * 1.5);
+            double stretch = rapids ? 3.0 : 5.0;
+            double v = n.at(x / stretch + frame * (rapids ? 9.0 : 3.0), y * (rapids ? 1.5 : 3.0));
             Rgba col = Mix(p_["teal1"], p_["teal2"], x, y, t);
-            if (v > (rapids ? 0.6 : 0.72)) col = p_["teal0"];
-            if (v > (rapids ? 0.7 : 0.8)) col = p_["white"];
+            if (v > (rapids ? 0.6 : 0.7)) col = p_["teal0"];
+            if (v > (rapids ? 0.7 : 0.82)) col = p_["white"];
             if (v < 0.3) col = p_["teal3"];
             c_.set(x, y, col);
         }
