@@ -58,6 +58,7 @@ private:
 void AddHeroSheets(std::vector<ArtOutput>& out);
 void AddPeopleSheets(std::vector<ArtOutput>& out);
 void AddCreatureSheets(std::vector<ArtOutput>& out);
+void AddEffectSheets(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);

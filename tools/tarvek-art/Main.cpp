@@ -46,6 +46,7 @@ std::vector<ArtOutput> Catalogue() {
     AddHeroSheets(out);
     AddPeopleSheets(out);
     AddCreatureSheets(out);
+    AddEffectSheets(out);
     AddInterfacePictures(out);
     AddTileSheets(out);
     AddScenes(out);

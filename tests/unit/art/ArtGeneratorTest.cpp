@@ -90,7 +90,9 @@ const Layout Sets[] = {
     {"zor", 26, 0, true},        {"Monk01-walk", 16, 4, true}, {"Monk02-walk", 16, 4, true}, {"man0101", 16, 4, true},
     {"deriz", 16, 4, true},      {"dancer", 16, 4, true},  {"cat", 16, 4, true},        {"grandmother", 16, 4, true},
     {"guard", 16, 4, true},      {"brute", 16, 4, true},   {"slime", 16, 4, true},      {"beetle", 16, 4, true},
-    {"waterling", 16, 4, true},  {"cutter", 16, 4, true},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
+    {"waterling", 16, 4, true},  {"cutter", 16, 4, true},  {"MachineExplosion", 15, 0, false}, {"BellRope", 1, 0, false},
+    {"$01", 8, 0, false},        {"$02", 8, 0, false},     {"$03", 8, 0, false},        {"fireball01", 11, 0, false},
+    {"Bell02", 10, 0, false},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
     {"spinsword", 16, 0, false}, {"textbox", 1, 0, false}, {"box01", 1, 0, false},      {"tool01", 1, 0, false},
     {"hpoints", 1, 0, false},    {"gold", 1, 0, false},    {"potione", 1, 0, false},    {"Shadow", 1, 0, false},
     {"default", 1, 0, false},    {"letter", 1, 0, false},  {"outdoor", 0, 0, false},    {"indoor", 0, 0, false},
@@ -107,7 +109,8 @@ class ArtGenerator : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(fs::exists(Tool())) << "build the tarvek-art tool first";
-        dir_ = new fs::path(Generate("sets", "--seed 3 --only " + AllSetNames() + ",title00,nt1"));
+        // Quoted: some set names start with '$'.
+        dir_ = new fs::path(Generate("sets", "--seed 3 --only '" + AllSetNames() + ",title00,nt1'"));
     }
     static void TearDownTestSuite() {
         delete dir_;
@@ -333,12 +336,15 @@ TEST(ArtGeneratorRuns, SameSeedSameBytesOtherSeedOtherGround) {
     fs::path a = Generate("seed7a", "--seed 7 --only " + names);
     fs::path b = Generate("seed7b", "--seed 7 --only " + names);
     fs::path c = Generate("seed8", "--seed 8 --only outdoor,tarvek");
+    fs::path alone = Generate("seed7alone", "--seed 7 --only zorf05");
     for (const char* n : {"tarvek.png", "outdoor.png", "indoor.png", "title00.png", "zorf05.png", "outdoor.index.txt", "art-manifest.txt"}) {
         std::string x = Slurp(a / n);
         EXPECT_FALSE(x.empty()) << n;
         EXPECT_EQ(x, Slurp(b / n)) << n;
     }
     EXPECT_NE(Slurp(a / "outdoor.png"), Slurp(c / "outdoor.png")) << "the seed drives the ground noise";
+    // A picture drawn alone is the picture drawn among others: each has a random stream of its own.
+    EXPECT_EQ(Slurp(a / "zorf05.png"), Slurp(alone / "zorf05.png"));
     // The rig's characters do not depend on the seed: the hero is the hero.
     EXPECT_EQ(Slurp(a / "tarvek.png"), Slurp(c / "tarvek.png"));
     EXPECT_EQ(Slurp(a / "outdoor.index.txt"), Slurp(c / "outdoor.index.txt"));
