@@ -47,6 +47,7 @@ std::vector<ArtOutput> Catalogue() {
     AddPeopleSheets(out);
     AddCreatureSheets(out);
     AddEffectSheets(out);
+    AddBossSheets(out);
     AddInterfacePictures(out);
     AddTileSheets(out);
     AddScenes(out);
