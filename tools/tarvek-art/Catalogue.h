@@ -60,6 +60,7 @@ void AddPeopleSheets(std::vector<ArtOutput>& out);
 void AddCreatureSheets(std::vector<ArtOutput>& out);
 void AddEffectSheets(std::vector<ArtOutput>& out);
 void AddBossSheets(std::vector<ArtOutput>& out);
+void AddItemIcons(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);

@@ -48,6 +48,7 @@ std::vector<ArtOutput> Catalogue() {
     AddCreatureSheets(out);
     AddEffectSheets(out);
     AddBossSheets(out);
+    AddItemIcons(out);
     AddInterfacePictures(out);
     AddTileSheets(out);
     AddScenes(out);
