@@ -12,7 +12,6 @@ struct VideoOptions {
     bool fullScreen = true;
     int scale = 1;
     bool rgb555 = false;  // a 5-5-5 texture, so the 5-5-5 paths run for real
-    bool headless = false; // no window; presents only count and keep the last frame
     const char* title = "Mox 2";
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The display: the screen image every frame is composed in, and its presentation.
+
+#include "media/Image.h"
+
+#include <functional>
+
+struct DisplayOptions {
+    int scale = 1;
+    bool force555 = false;
+};
+
+// Taken before SetupDisplay: the window scale and the pixel format asked for on the command line.
+void SetDisplayOptions(const DisplayOptions& options);
+
+bool SetupDisplay(int32_t width, int32_t height, bool fullScreen, int32_t backBuffers, int32_t bitsPerPixel);
+// Presents the screen image; a pump point.
+void Flip();
+void ReleaseDisplay();
+bool DisplayActive();
+Image& ScreenImage();
+// The picture presented last (the harness captures it).
+const Image& LastPresentedFrame();
+
+// Shakes the screen image sideways for duration ms: shifted copies of it, the status drawn over
+// each, flipped. The copy keeps the status bar from tearing. Ends early on a quit request.
+void ScreenShake(int32_t duration, int32_t amplitude, const std::function<void()>& drawStatus);

@@ -1,0 +1,220 @@
+#include "media/Image.h"
+
+#include "media/PixelFormat.h"
+
+#include <algorithm>
+#include <cstring>
+
+void CreateImage(Image& image, int32_t width, int32_t height)
+{
+    image = Image{};
+    if (width <= 0 || height <= 0)
+        return;
+    image.width = width;
+    image.height = height;
+    image.pitch = (width + 3) & ~3;
+    image.pitchBytes = image.pitch * 2;
+    image.pixels = std::make_shared<uint16_t[]>(static_cast<size_t>(image.pitch) * static_cast<size_t>(height));
+}
+
+void FreeImages(std::span<Image> images, int32_t lastIndex)
+{
+    int32_t last = std::min<int32_t>(lastIndex, static_cast<int32_t>(images.size()) - 1);
+    for (int32_t i = 0; i <= last; ++i)
+        images[static_cast<size_t>(i)] = Image{};
+}
+
+void FillImage(Image& image, uint16_t colour)
+{
+    if (image.empty())
+        return;
+    // Even widths fit two pixels per step; the pitch, a multiple of 4, keeps the extra one inside.
+    int32_t count = (image.width + 1) & ~1;
+    for (int32_t y = 0; y < image.height; ++y)
+        std::fill_n(image.row(y), count, colour);
+}
+
+namespace {
+
+void CopyOpaque(uint16_t* d, const uint16_t* s, int32_t n) { std::memcpy(d, s, static_cast<size_t>(n) * 2); }
+
+void CopyKeyed(uint16_t* d, const uint16_t* s, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i) {
+        uint16_t p = s[i];
+        // Branch-free select lets the compiler vectorise the row.
+        d[i] = p ? p : d[i];
+    }
+}
+
+template <uint16_t Mask> void CopyTranslucent(uint16_t* d, const uint16_t* s, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i) {
+        uint16_t p = s[i];
+        uint16_t blended = static_cast<uint16_t>(((p >> 1) & Mask) + ((d[i] >> 1) & Mask));
+        d[i] = p ? blended : d[i];
+    }
+}
+
+} // namespace
+
+void Blit(Image& dest, int32_t x, int32_t y, const Image& source, bool centred, int mode)
+{
+    if (source.empty() || dest.empty())
+        return;
+    if (centred) {
+        x -= static_cast<int32_t>(static_cast<uint32_t>(source.width) / 2);
+        y -= static_cast<int32_t>(static_cast<uint32_t>(source.height) / 2);
+    }
+    if (x >= dest.width || x + source.width <= 0 || y >= dest.height || y + source.height <= 0)
+        return;
+
+    int32_t copyWidth = source.width;
+    int32_t copyHeight = source.height;
+    int32_t sx = 0;
+    int32_t sy = 0;
+    if (x + source.width >= dest.width)
+        copyWidth = dest.width - x;
+    if (x < 0) {
+        sx = -x;
+        copyWidth += x;
+        x = 0;
+    }
+    if (y + source.height >= dest.height)
+        copyHeight = dest.height - y;
+    if (y < 0) {
+        sy = -y;
+        copyHeight += y;
+        y = 0;
+    }
+    if (copyWidth <= 0 || copyHeight <= 0)
+        return;
+
+    void (*copyRow)(uint16_t*, const uint16_t*, int32_t) = nullptr;
+    switch (mode) {
+    case BlitOpaque: copyRow = CopyOpaque; break;
+    case BlitKeyed: copyRow = CopyKeyed; break;
+    case BlitTranslucent: copyRow = DisplayIs555() ? CopyTranslucent<0x3DEF> : CopyTranslucent<0x7BEF>; break;
+    default: return;
+    }
+    for (int32_t row = 0; row < copyHeight; ++row)
+        copyRow(dest.row(y + row) + x, source.row(sy + row) + sx, copyWidth);
+}
+
+namespace {
+
+// Orders and clamps the rectangle of Darken and Lighten; false when nothing is to be done.
+bool EffectRect(const Image& image, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2)
+{
+    if (image.empty())
+        return false;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (x1 >= image.width || y1 >= image.height || x2 <= 4 || y2 <= 4)
+        return false;
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image.width - 1);
+    y2 = std::min(y2, image.height - 1);
+    return true;
+}
+
+struct Channels {
+    int32_t rShift, gShift, gMax, gScale;
+};
+constexpr Channels k565{11, 5, 63, 2};
+constexpr Channels k555{10, 5, 31, 1};
+
+template <const Channels& C, int Sign>
+void Shade(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t amount)
+{
+    if (!EffectRect(image, x1, y1, x2, y2))
+        return;
+    for (int32_t y = y1; y <= y2; ++y) {
+        uint16_t* p = image.row(y);
+        for (int32_t x = x1; x <= x2; ++x) {
+            int32_t r = (p[x] >> C.rShift) & 31;
+            int32_t g = (p[x] >> C.gShift) & C.gMax;
+            int32_t b = p[x] & 31;
+            r = std::clamp(r + Sign * amount, 0, 31);
+            g = std::clamp(g + Sign * C.gScale * amount, 0, C.gMax);
+            b = std::clamp(b + Sign * amount, 0, 31);
+            p[x] = static_cast<uint16_t>((r << C.rShift) | (g << C.gShift) | b);
+        }
+    }
+}
+
+template <const Channels& C>
+void TintImpl(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t red, int32_t green, int32_t blue)
+{
+    // Kept inside the image: a hero effect near the screen edge must not write past it.
+    if (image.empty())
+        return;
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image.width - 1);
+    y2 = std::min(y2, image.height - 1);
+    for (int32_t y = y1; y <= y2; ++y) {
+        uint16_t* p = image.row(y);
+        for (int32_t x = x1; x <= x2; ++x) {
+            int32_t r = (p[x] >> C.rShift) & 31;
+            int32_t g = (p[x] >> C.gShift) & C.gMax;
+            int32_t b = p[x] & 31;
+            r = ((r * 8 + red) >> 4) & 31;
+            g = C.gMax == 63 ? (((g * 4 + green) >> 3) & 63) : (((g * 8 + green) >> 4) & 31);
+            b = ((b * 8 + blue) >> 4) & 31;
+            p[x] = static_cast<uint16_t>((r << C.rShift) | (g << C.gShift) | b);
+        }
+    }
+}
+
+} // namespace
+
+void Darken565(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a) { Shade<k565, -1>(i, x1, y1, x2, y2, a); }
+void Darken555(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a) { Shade<k555, -1>(i, x1, y1, x2, y2, a); }
+void Lighten565(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a) { Shade<k565, 1>(i, x1, y1, x2, y2, a); }
+void Lighten555(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a) { Shade<k555, 1>(i, x1, y1, x2, y2, a); }
+
+void Tint565(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r, int32_t g, int32_t b)
+{
+    TintImpl<k565>(i, x1, y1, x2, y2, r, g, b);
+}
+void Tint555(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r, int32_t g, int32_t b)
+{
+    TintImpl<k555>(i, x1, y1, x2, y2, r, g, b);
+}
+
+void Darken(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a)
+{
+    DisplayIs555() ? Darken555(i, x1, y1, x2, y2, a) : Darken565(i, x1, y1, x2, y2, a);
+}
+void Lighten(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a)
+{
+    DisplayIs555() ? Lighten555(i, x1, y1, x2, y2, a) : Lighten565(i, x1, y1, x2, y2, a);
+}
+void Tint(Image& i, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r, int32_t g, int32_t b)
+{
+    DisplayIs555() ? Tint555(i, x1, y1, x2, y2, r, g, b) : Tint565(i, x1, y1, x2, y2, r, g, b);
+}
+
+void Convert565To555(Image& image)
+{
+    if (image.empty())
+        return;
+    uint16_t* p = image.pixels.get();
+    size_t count = static_cast<size_t>(image.pitch) * static_cast<size_t>(image.height);
+    for (size_t i = 0; i < count; ++i)
+        p[i] = static_cast<uint16_t>((((p[i] >> 6) << 5) & 0x7FFF) | (p[i] & 0x1F));
+}
+
+uint16_t PackRGB565(int32_t r, int32_t g, int32_t b)
+{
+    return static_cast<uint16_t>((((r & 255) >> 3) << 11) | (((g & 255) >> 2) << 5) | ((b & 255) >> 3));
+}
+
+uint16_t PackRGB555(int32_t r, int32_t g, int32_t b)
+{
+    return static_cast<uint16_t>((((r & 255) >> 3) << 10) | (((g & 255) >> 3) << 5) | ((b & 255) >> 3));
+}

@@ -1,0 +1,154 @@
+#include "media/Input.h"
+
+#include "platform/Events.h"
+#include "platform/Joystick.h"
+
+TKeyBuff gKeyBuff;
+TJoyBuff gJoyDirections;
+TJoyBuff gJoyButtons;
+TKey gKeyReader;
+
+namespace {
+bool gPolling = true;
+int32_t gLastDirectionSent = 0;
+int32_t gLastButtonsSent = 0;
+}
+
+void TKeyBuff::AddKey(int32_t code, bool typed) { entries_.push_back({code, typed}); }
+
+int32_t TKeyBuff::RemoveKey() { return RemoveEntry().code; }
+
+TKeyBuff::Entry TKeyBuff::Peek() const { return entries_.empty() ? Entry{} : entries_.front(); }
+
+TKeyBuff::Entry TKeyBuff::RemoveEntry()
+{
+    if (entries_.empty())
+        return {};
+    Entry e = entries_.front();
+    entries_.pop_front();
+    return e;
+}
+
+void TKeyBuff::ClearKey() { entries_.clear(); }
+
+int32_t TKeyBuff::lastkey() const { return entries_.empty() ? 0 : entries_.back().code; }
+
+bool TKeyBuff::getkey(int32_t code, bool consume)
+{
+    if (consume)
+        return static_cast<char>(RemoveKey()) == static_cast<char>(code);
+    return !entries_.empty() && entries_.front().code == code;
+}
+
+void TKeyBuff::StartRec()
+{
+    gPolling = false;
+    ClearKey();
+}
+
+void TKeyBuff::StopRec()
+{
+    gPolling = true;
+    ClearKey();
+}
+
+std::string TKeyBuff::GetStr() const
+{
+    std::string s;
+    s.reserve(entries_.size());
+    for (const Entry& e : entries_)
+        s.push_back(static_cast<char>(e.code));
+    return s;
+}
+
+bool KeyPollingOn() { return gPolling; }
+void SetKeyPolling(bool on) { gPolling = on; }
+
+bool KeyDown(const TKey&, int32_t code)
+{
+    if (!gPolling)
+        return false;
+    PumpIfDue();
+    return PlatformKeyHeld(code);
+}
+
+bool BitSet(int32_t n, int32_t value) { return n >= 1 && n <= 32 && ((static_cast<uint32_t>(value) >> (n - 1)) & 1u); }
+
+Tjoy::Tjoy()
+{
+    if (!JoystickOpen()) {
+        error = true;
+        return;
+    }
+    read_ = [](JoyReading& r) { return JoystickRead(r); };
+    int32_t minimum = 0, maximum = 0;
+    JoystickRange(minimum, maximum);
+    Probe(minimum, maximum);
+}
+
+Tjoy::Tjoy(ReadFn read, int32_t minimum, int32_t maximum) : read_(std::move(read)) { Probe(minimum, maximum); }
+
+void Tjoy::Probe(int32_t minimum, int32_t maximum)
+{
+    JoyReading r;
+    present = read_ && read_(r);
+    error = !present;
+    if (!present)
+        return;
+    // The zones sit around the middle of the range; the minimum itself is not added.
+    int32_t range = maximum - minimum;
+    xLow = range / 2 - range / 4;
+    xHigh = range / 2 + range / 4;
+    yLow = xLow;
+    yHigh = xHigh;
+}
+
+void Tjoy::PollJoystick()
+{
+    buttons = 0;
+    direction = 0;
+    JoyReading r;
+    if (!read_ || !read_(r)) {
+        error = true;
+        return;
+    }
+    error = false;
+    x = r.x;
+    y = r.y;
+    z = r.z;
+    buttonMask = r.buttons;
+    int column = 1;
+    int code = 0;
+    if (x < xLow) {
+        column = 0;
+        code += 8;
+    } else if (x >= xHigh) {
+        column = 2;
+        code += 32;
+    }
+    int rowOffset = 3;
+    if (y < yLow) {
+        rowOffset = 6;
+        code += 128;
+    } else if (y >= yHigh) {
+        rowOffset = 0;
+        code += 2;
+    }
+    code |= 1 << (column + rowOffset);
+    direction = static_cast<uint16_t>(code);
+    buttons = static_cast<uint16_t>(r.buttons & 0xFFFF);
+    if (buttons != gLastButtonsSent) {
+        gJoyButtons.AddJoy(buttons);
+        gLastButtonsSent = buttons;
+    }
+    if (direction != gLastDirectionSent) {
+        gJoyDirections.AddJoy(direction);
+        gLastDirectionSent = direction;
+    }
+}
+
+void Tjoy::ResetSent()
+{
+    gLastDirectionSent = 0;
+    gLastButtonsSent = 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The first joystick or gamepad, read the way the game always read a joystick: two axes in
+// 0..65535 (up and left low), a z axis and a mask of the first four buttons.
+
+#include <cstdint>
+
+struct JoyReading {
+    int32_t x = 32767;
+    int32_t y = 32767;
+    int32_t z = 0;
+    uint32_t buttons = 0; // bit 0 is button 1 (A), bit 1 button 2 (B), bit 2 button 3 (X), bit 3 button 4 (Y)
+};
+
+// Opens the first device when none is open; false when there is none.
+bool JoystickOpen();
+void JoystickClose();
+// False when there is no device or it was unplugged.
+bool JoystickRead(JoyReading& reading);
+// The axis range the device reports: always 0..65535 here.
+void JoystickRange(int32_t& minimum, int32_t& maximum);
+
+// The harness's stand-in pad: while on, it is the first joystick.
+void UseVirtualJoystick(bool on);
+void SetVirtualJoystick(const JoyReading& reading);

@@ -1,0 +1,178 @@
+#include "platform/Video.h"
+
+#include "platform/Clock.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct VideoState {
+    VideoOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool open = false;
+    bool vsync = false;
+    bool fullScreen = false;
+    uint64_t presents = 0;
+    uint64_t nextFrameUs = 0; // pacing target when there is no vertical sync
+    uint64_t virtualFrameMicros = 0;
+};
+VideoState gVideo;
+
+constexpr uint64_t kFrameMicros = 1000000 / 60;
+
+bool CreateTexture()
+{
+    if (gVideo.texture)
+        SDL_DestroyTexture(gVideo.texture);
+    uint32_t format = gVideo.options.rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+    gVideo.texture = SDL_CreateTexture(gVideo.renderer, format, SDL_TEXTUREACCESS_STREAMING, gVideo.options.width,
+                                       gVideo.options.height);
+    return gVideo.texture != nullptr;
+}
+
+void PaceRealFrame()
+{
+    if (gVideo.vsync)
+        return;
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    auto nowUs = [freq] { return SDL_GetPerformanceCounter() * 1000000 / freq; };
+    uint64_t now = nowUs();
+    if (gVideo.nextFrameUs == 0 || now > gVideo.nextFrameUs + kFrameMicros * 4)
+        gVideo.nextFrameUs = now;
+    if (now < gVideo.nextFrameUs) {
+        uint64_t waitMs = (gVideo.nextFrameUs - now) / 1000;
+        if (waitMs > 0)
+            SDL_Delay(static_cast<uint32_t>(waitMs));
+        while (nowUs() < gVideo.nextFrameUs) {
+        }
+    }
+    gVideo.nextFrameUs += kFrameMicros;
+}
+
+void PaceVirtualFrame()
+{
+    // Moves to the next 60 Hz boundary of the virtual clock, as a flip waiting for the vertical
+    // retrace would; never less than one millisecond so a flip loop always makes progress.
+    uint64_t nowUs = static_cast<uint64_t>(TickCount()) * 1000;
+    uint64_t next = (nowUs / kFrameMicros + 1) * kFrameMicros;
+    uint64_t stepMs = (next + 999) / 1000 - TickCount();
+    AdvanceVirtualClock(static_cast<uint32_t>(std::max<uint64_t>(stepMs, 1)));
+}
+
+} // namespace
+
+bool VideoOpen(const VideoOptions& options)
+{
+    gVideo.options = options;
+    gVideo.presents = 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "tarvek: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    int scale = std::max(1, options.scale);
+    uint32_t flags = options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    gVideo.window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width * scale, options.height * scale, flags);
+    if (!gVideo.window) {
+        std::fprintf(stderr, "tarvek: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!gVideo.renderer)
+        gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!gVideo.renderer) {
+        std::fprintf(stderr, "tarvek: no renderer: %s\n", SDL_GetError());
+        VideoClose();
+        return false;
+    }
+    SDL_RendererInfo info;
+    gVideo.vsync = SDL_GetRendererInfo(gVideo.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_RenderSetLogicalSize(gVideo.renderer, options.width, options.height);
+    SDL_RenderSetIntegerScale(gVideo.renderer, SDL_TRUE);
+    if (!CreateTexture()) {
+        std::fprintf(stderr, "tarvek: no %s texture: %s\n", options.rgb555 ? "5-5-5" : "5-6-5", SDL_GetError());
+        VideoClose();
+        return false;
+    }
+    gVideo.fullScreen = options.fullScreen;
+    gVideo.open = true;
+    return true;
+}
+
+void VideoClose()
+{
+    if (gVideo.texture)
+        SDL_DestroyTexture(gVideo.texture);
+    if (gVideo.renderer)
+        SDL_DestroyRenderer(gVideo.renderer);
+    if (gVideo.window)
+        SDL_DestroyWindow(gVideo.window);
+    gVideo.texture = nullptr;
+    gVideo.renderer = nullptr;
+    gVideo.window = nullptr;
+    gVideo.open = false;
+}
+
+bool VideoIsOpen() { return gVideo.open; }
+bool VideoIsRgb555() { return gVideo.options.rgb555; }
+uint64_t VideoPresentCount() { return gVideo.presents; }
+SDL_Window* VideoWindowHandle() { return gVideo.window; }
+
+void VideoPresent(const uint16_t* pixels, int pitchBytes)
+{
+    if (!gVideo.open)
+        return;
+    ++gVideo.presents;
+    if (SDL_UpdateTexture(gVideo.texture, nullptr, pixels, pitchBytes) != 0) {
+        // A lost texture (device reset) is made anew; this frame is skipped.
+        CreateTexture();
+        return;
+    }
+    SDL_SetRenderDrawColor(gVideo.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gVideo.renderer);
+    SDL_RenderCopy(gVideo.renderer, gVideo.texture, nullptr, nullptr);
+    SDL_RenderPresent(gVideo.renderer);
+    if (VirtualClockInUse())
+        PaceVirtualFrame();
+    else
+        PaceRealFrame();
+}
+
+void VideoToggleFullScreen()
+{
+    if (!gVideo.window)
+        return;
+    gVideo.fullScreen = !gVideo.fullScreen;
+    SDL_SetWindowFullscreen(gVideo.window, gVideo.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!gVideo.fullScreen) {
+        int scale = std::max(1, gVideo.options.scale);
+        SDL_SetWindowSize(gVideo.window, gVideo.options.width * scale, gVideo.options.height * scale);
+    }
+}
+
+void VideoWindowToGame(int& x, int& y)
+{
+    if (gVideo.renderer) {
+        // Mouse events already arrive in logical coordinates when a logical size is set.
+        x = std::clamp(x, 0, gVideo.options.width - 1);
+        y = std::clamp(y, 0, gVideo.options.height - 1);
+    }
+}
+
+void VideoWarpMouse(int x, int y)
+{
+    if (!gVideo.window)
+        return;
+    // Game pixels to window pixels through the renderer's scale and letterbox offset.
+    SDL_Rect viewport;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(gVideo.renderer, &viewport);
+    SDL_RenderGetScale(gVideo.renderer, &sx, &sy);
+    SDL_WarpMouseInWindow(gVideo.window, static_cast<int>((x + viewport.x) * sx), static_cast<int>((y + viewport.y) * sy));
+}

@@ -1,0 +1,263 @@
+#include "shell/Harness.h"
+
+#include "media/Display.h"
+#include "media/PixelFormat.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Joystick.h"
+#include "platform/KeyMap.h"
+#include "platform/Screenshot.h"
+
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+namespace {
+
+std::map<ScreenProc, std::string>& ScreenNames()
+{
+    static std::map<ScreenProc, std::string> names;
+    return names;
+}
+
+GameProbe gNoProbe;
+GameProbe* gProbe = &gNoProbe;
+
+constexpr uint32_t kPressMs = 50;
+constexpr uint32_t kTypeMs = 30;
+constexpr uint32_t kPadMs = 100;
+
+JoyReading gPad;
+
+void SetStick(const std::string& dir)
+{
+    gPad.x = 32767;
+    gPad.y = 32767;
+    if (dir.find("left") != std::string::npos)
+        gPad.x = 0;
+    if (dir.find("right") != std::string::npos)
+        gPad.x = 65535;
+    if (dir.find("up") != std::string::npos)
+        gPad.y = 0;
+    if (dir.find("down") != std::string::npos)
+        gPad.y = 65535;
+    SetVirtualJoystick(gPad);
+}
+
+std::string ToText(int64_t v) { return std::to_string(v); }
+
+} // namespace
+
+void RegisterScreenName(ScreenProc proc, const char* name) { ScreenNames()[proc] = name; }
+
+const char* ScreenNameOf(ScreenProc proc)
+{
+    auto it = ScreenNames().find(proc);
+    return it == ScreenNames().end() ? nullptr : it->second.c_str();
+}
+
+void SetGameProbe(GameProbe* probe) { gProbe = probe ? probe : &gNoProbe; }
+
+bool Harness::Load(const std::string& path, uint32_t timeoutMs)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+        return false;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HarnessParseResult parsed = ParseHarnessScript(text);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s:%s\n", path.c_str(), parsed.error.c_str());
+        return false;
+    }
+    path_ = path;
+    commands_ = std::move(parsed.commands);
+    timeoutMs_ = timeoutMs;
+    UseVirtualJoystick(true);
+    SetVirtualJoystick(gPad);
+    return true;
+}
+
+void Harness::Tick()
+{
+    if (quit_)
+        return;
+    uint32_t now = TickCount();
+    for (size_t i = 0; i < deferred_.size();) {
+        if (deferred_[i].at <= now) {
+            auto action = std::move(deferred_[i].action);
+            deferred_.erase(deferred_.begin() + static_cast<ptrdiff_t>(i));
+            action();
+        } else {
+            ++i;
+        }
+    }
+    while (!quit_ && now >= resumeAt_ && next_ < commands_.size())
+        Run(commands_[next_++]);
+    if (!quit_ && now > timeoutMs_) {
+        std::fprintf(stderr, "%s: the run took longer than %u ms of game time\n", path_.c_str(), timeoutMs_);
+        exitCode_ = 1;
+        quit_ = true;
+    }
+    if (!quit_ && next_ >= commands_.size() && now >= resumeAt_ && deferred_.empty()) {
+        std::fprintf(stderr, "%s: the script ended without 'quit'\n", path_.c_str());
+        exitCode_ = 1;
+        quit_ = true;
+    }
+    if (quit_)
+        RequestQuit();
+}
+
+int Harness::Finish() { return exitCode_; }
+
+void Harness::Fail(const HarnessCommand& c, const std::string& what)
+{
+    std::fprintf(stderr, "%s:%d: %s\n", path_.c_str(), c.line, what.c_str());
+    exitCode_ = 1;
+    quit_ = true;
+}
+
+void Harness::Expect(const HarnessCommand& c, const std::optional<std::string>& seen, const std::string& what)
+{
+    std::string wanted = what + " " + CompareOpText(c.op) + " " + c.value;
+    if (!seen) {
+        Fail(c, "expected " + wanted + ": not available");
+        return;
+    }
+    if (!CompareValues(*seen, c.op, c.value))
+        Fail(c, "expected " + wanted + ", saw " + *seen);
+}
+
+void Harness::Run(const HarnessCommand& c)
+{
+    using K = HarnessCommand::Kind;
+    uint32_t now = TickCount();
+    auto key = [&](const std::string& name) {
+        int k = KeyFromHarnessName(name);
+        if (k == 0)
+            Fail(c, "unknown key '" + name + "'");
+        return k;
+    };
+    auto later = [&](uint32_t ms, std::function<void()> action) { deferred_.push_back({now + ms, std::move(action)}); };
+    switch (c.kind) {
+    case K::Wait: resumeAt_ = now + static_cast<uint32_t>(c.a); break;
+    case K::Press:
+    case K::Hold: {
+        int k = key(c.text);
+        if (!k)
+            return;
+        InjectKey(k, true);
+        // A printable key types its character, as a keyboard does.
+        if (c.text.size() == 1 || c.text == "Space")
+            InjectText(c.text == "Space" ? " " : c.text.c_str());
+        uint32_t ms = c.kind == K::Press ? kPressMs : static_cast<uint32_t>(c.a);
+        later(ms, [k] { InjectKey(k, false); });
+        resumeAt_ = now + ms;
+        break;
+    }
+    case K::Down:
+    case K::Up:
+        if (int k = key(c.text))
+            InjectKey(k, c.kind == K::Down);
+        break;
+    case K::Type:
+        for (size_t i = 0; i < c.text.size(); ++i) {
+            std::string ch(1, c.text[i]);
+            later(static_cast<uint32_t>(i) * kTypeMs, [ch] { InjectText(ch.c_str()); });
+        }
+        resumeAt_ = now + static_cast<uint32_t>(c.text.size()) * kTypeMs;
+        break;
+    case K::Click: {
+        int x = static_cast<int>(c.a), y = static_cast<int>(c.b), button = c.right ? 2 : 1;
+        InjectMouseMove(x, y);
+        InjectMouseButton(x, y, button, true);
+        later(kPressMs, [x, y, button] { InjectMouseButton(x, y, button, false); });
+        resumeAt_ = now + kPressMs;
+        break;
+    }
+    case K::MouseDown:
+    case K::MouseUp: InjectMouseButton(static_cast<int>(c.a), static_cast<int>(c.b), c.right ? 2 : 1, c.kind == K::MouseDown); break;
+    case K::Move: InjectMouseMove(static_cast<int>(c.a), static_cast<int>(c.b)); break;
+    case K::PadButton: {
+        uint32_t bit = 1u << (c.a - 1);
+        gPad.buttons |= bit;
+        SetVirtualJoystick(gPad);
+        uint32_t ms = c.timed ? static_cast<uint32_t>(c.b) : kPadMs;
+        later(ms, [bit] {
+            gPad.buttons &= ~bit;
+            SetVirtualJoystick(gPad);
+        });
+        resumeAt_ = now + ms;
+        break;
+    }
+    case K::PadStick:
+        SetStick(c.text);
+        if (c.timed) {
+            later(static_cast<uint32_t>(c.b), [] { SetStick("centre"); });
+            resumeAt_ = now + static_cast<uint32_t>(c.b);
+        }
+        break;
+    case K::ExpectScreen: {
+        const char* name = ScreenNameOf(gGame.screenProc);
+        std::optional<std::string> seen = name ? std::optional<std::string>(name) : std::optional<std::string>("none");
+        Expect(c, seen, "screen");
+        break;
+    }
+    case K::ExpectLevel: Expect(c, gProbe->LevelName(), "level"); break;
+    case K::ExpectVar: Expect(c, gProbe->Var(c.text), "var " + c.text); break;
+    case K::ExpectHero: {
+        auto v = gProbe->HeroField(c.text);
+        Expect(c, v ? std::optional<std::string>(ToText(*v)) : std::nullopt, "hero " + c.text);
+        break;
+    }
+    case K::ExpectItem: {
+        auto v = gProbe->ItemCount(c.text);
+        Expect(c, v ? std::optional<std::string>(ToText(*v)) : std::nullopt, "item " + c.text);
+        break;
+    }
+    case K::ExpectObjects: {
+        auto v = gProbe->ObjectCount(c.text);
+        Expect(c, v ? std::optional<std::string>(ToText(*v)) : std::nullopt, "objects " + c.text);
+        break;
+    }
+    case K::Shot: {
+        const Image& frame = LastPresentedFrame();
+        if (!SaveFramePng(c.text, frame.pixels.get(), frame.width, frame.height, frame.pitchBytes, DisplayIs555()))
+            Fail(c, "cannot write the frame to " + c.text);
+        break;
+    }
+    case K::Log: std::printf("%s\n", c.text.c_str()); break;
+    case K::Quit: quit_ = true; break;
+    }
+}
+
+bool InputRecorder::Open(const std::string& path)
+{
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    last_ = TickCount();
+    if (out_)
+        out_ << "# recorded input: replay with --headless --script\n";
+    return static_cast<bool>(out_);
+}
+
+void InputRecorder::Line(const std::string& line)
+{
+    if (!out_)
+        return;
+    uint32_t now = TickCount();
+    if (now > last_)
+        out_ << "wait " << (now - last_) << "\n";
+    last_ = now;
+    out_ << line << "\n";
+    out_.flush();
+}
+
+void InputRecorder::Close()
+{
+    if (!out_)
+        return;
+    Line("quit");
+    out_.close();
+}

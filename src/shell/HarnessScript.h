@@ -1,0 +1,37 @@
+#pragma once
+// The input-script language of headless runs: one command a line, '#' starts a comment.
+// Parsing is separate from running so a script's mistakes show before the game starts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+struct HarnessCommand {
+    enum class Kind {
+        Wait, Press, Hold, Down, Up, Type, Click, MouseDown, MouseUp, Move, PadButton, PadStick,
+        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Log, Quit
+    };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;    // key name, file, text, screen, level, variable, field, item or kind
+    int64_t a = 0;       // milliseconds, x, button number
+    int64_t b = 0;       // y
+    bool right = false;  // right mouse button
+    bool timed = false;  // a duration was given (pad)
+    CompareOp op = CompareOp::Equal;
+    std::string value;   // the value an expectation compares with
+};
+
+struct HarnessParseResult {
+    std::vector<HarnessCommand> commands;
+    std::string error; // "LINE: problem"; empty when the script is good
+};
+
+HarnessParseResult ParseHarnessScript(const std::string& text);
+std::optional<CompareOp> ParseCompareOp(const std::string& word);
+const char* CompareOpText(CompareOp op);
+// Compares numerically when both sides are integers, as text otherwise (= and != only).
+bool CompareValues(const std::string& seen, CompareOp op, const std::string& wanted);

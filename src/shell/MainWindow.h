@@ -1,0 +1,7 @@
+#pragma once
+// The game window's handlers: keys into the key buffer, the mouse, activation and the key timer.
+
+// Installs the handlers on the platform's event pump.
+void InstallMainWindowHandlers();
+// The key timer: while keys are polled and no menu screen runs, 50 unread keys are thrown away.
+void KeyTimerTimer();

@@ -1,0 +1,34 @@
+#pragma once
+// The command line: engine options are --name or --name=value (or --name value) before an
+// optional bare "--"; every other argument reaches the level scripts as param1, param2, ...
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProgramOptions {
+    bool window = false;     // windowed play; missing files are reported
+    bool noMusic = false;
+    bool noSound = false;
+    std::string dataDir;     // empty: the data beside the program or the installed share folder
+    std::string saveDir;     // empty: $XDG_DATA_HOME/tarvek
+    int scale = 1;
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    std::string script;
+    std::string record;
+    uint32_t timeoutMs = 600000;
+    bool log = false;
+    bool force555 = false;
+    bool help = false;
+    std::vector<std::string> params; // at most 255 characters each
+};
+
+struct ParsedOptions {
+    ProgramOptions options;
+    std::string error; // empty when the command line is good
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* OptionsHelp();

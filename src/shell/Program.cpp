@@ -1,0 +1,122 @@
+#include "shell/Program.h"
+
+#include "media/Display.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Files.h"
+#include "platform/Joystick.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/System.h"
+#include "shell/GameState.h"
+#include "shell/Harness.h"
+#include "shell/MainLoop.h"
+#include "shell/Startup.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+fs::path ProgramFolder()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+// The demo data built beside the program, else the installed share folder.
+fs::path DefaultDataDir()
+{
+    fs::path here = ProgramFolder();
+    std::error_code ec;
+    if (fs::is_directory(here / "data", ec))
+        return here / "data";
+    return here.parent_path() / "share" / "tarvek";
+}
+
+void Shutdown()
+{
+    AllowScreenSaver(true);
+    ReleaseDisplay();
+    JoystickClose();
+    SDL_Quit();
+}
+
+} // namespace
+
+int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
+{
+    if (options.headless) {
+        // The dummy drivers: a real SDL event queue and renderer, but no window system or device.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SetPlatformHeadless(options.headless);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "tarvek: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    SetLogEnabled(options.log || LogEnabled());
+    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
+    if (!options.saveDir.empty())
+        SetSaveDir(options.saveDir);
+    UseVirtualClock(options.headless);
+    SeedRandom(options.seed ? *options.seed
+                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    SetDisplayOptions({options.scale, options.force555});
+    gGame.fullScreen = !options.window && !options.headless;
+    SetFileWarningsShown(options.window && !options.headless);
+
+    Harness harness;
+    InputRecorder recorder;
+    bool scripted = !options.script.empty();
+    if (scripted) {
+        if (!harness.Load(options.script, options.timeoutMs)) {
+            SDL_Quit();
+            return 2;
+        }
+        SetPumpHook([&harness] { harness.Tick(); });
+    }
+    if (!options.record.empty()) {
+        if (!recorder.Open(options.record))
+            std::fprintf(stderr, "tarvek: cannot write %s\n", options.record.c_str());
+        SetInputRecorder([&recorder](const std::string& line) { recorder.Line(line); });
+    }
+
+    int status = 0;
+    try {
+        if (!startup()) {
+            status = 1;
+        } else {
+            RunMainLoop();
+        }
+    } catch (const QuitRequested&) {
+    }
+    SetPumpHook(nullptr);
+    SetInputRecorder(nullptr);
+    recorder.Close();
+    Shutdown();
+    if (scripted && status == 0)
+        status = harness.Finish();
+    return status;
+}
+
+int RunProgram(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tarvek: %s\n%s", parsed.error.c_str(), OptionsHelp());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(OptionsHelp(), stdout);
+        return 0;
+    }
+    const ProgramOptions options = parsed.options;
+    return RunGame(options, [&options] { return InitGame(options); });
+}

@@ -1,0 +1,227 @@
+// Runs a tiny screen procedure through the real main loop, headless, under a script.
+
+#include "media/Display.h"
+#include "media/Input.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "shell/GameState.h"
+#include "shell/Harness.h"
+#include "shell/MainWindow.h"
+#include "shell/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+struct Seen {
+    std::vector<std::pair<uint32_t, int32_t>> keys; // time, code
+    bool rightHeldAt1000 = false;
+    bool rightHeldAt2000 = false;
+    int frames = 0;
+    int mouseX = -1, mouseY = -1;
+    bool clicked = false;
+};
+Seen gSeen;
+
+// Draws noise from the seeded generator and a bar that follows the keys.
+void TinyScreen()
+{
+    Image& screen = ScreenImage();
+    for (int32_t code = gKeyBuff.RemoveKey(); code != 0; code = gKeyBuff.RemoveKey())
+        gSeen.keys.emplace_back(TickCount(), code);
+    uint32_t now = TickCount();
+    bool held = KeyDown(gKeyReader, 39);
+    if (now >= 1000 && now < 1017)
+        gSeen.rightHeldAt1000 = held;
+    if (now >= 2000 && now < 2017)
+        gSeen.rightHeldAt2000 = held;
+    if (gGame.mouseClicked) {
+        gSeen.clicked = true;
+        gSeen.mouseX = gGame.mouseX;
+        gSeen.mouseY = gGame.mouseY;
+    }
+    FillImage(screen, static_cast<uint16_t>(Random(65536)));
+    Image bar;
+    CreateImage(bar, 10 * static_cast<int>(gSeen.keys.size()) + 1, 20);
+    FillImage(bar, 0xFFFF);
+    Blit(screen, 0, 0, bar, false, BlitOpaque);
+    ++gSeen.frames;
+    Flip();
+}
+
+class HarnessRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("tarvek-harness-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        gSeen = Seen{};
+        gKeyBuff.ClearKey();
+        gGame = GameState{};
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(const std::string& script, uint64_t seed = 7)
+    {
+        fs::path path = dir_ / "run.script";
+        std::ofstream(path) << script;
+        gSeen = Seen{};
+        ProgramOptions o;
+        o.headless = true;
+        o.script = path.string();
+        o.seed = seed;
+        o.timeoutMs = 20000;
+        return RunGame(o, [] {
+            InstallMainWindowHandlers();
+            if (!SetupDisplay(640, 480, false, 1, 16))
+                return false;
+            gGame.screenProc = TinyScreen;
+            RegisterScreenName(TinyScreen, "tiny");
+            return true;
+        });
+    }
+
+    std::vector<char> Bytes(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HarnessRun, KeysWaitsAndCapturesArriveInOrder)
+{
+    std::string shot = (dir_ / "a.png").string();
+    int status = Run("wait 500\n"
+                     "press Escape\n"
+                     "hold Right 1000\n"
+                     "wait 500\n"
+                     "type hi\n"
+                     "press F1\n"
+                     "click 100 200\n"
+                     "expect screen tiny\n"
+                     "shot " + shot + "\n"
+                     "quit\n");
+    EXPECT_EQ(status, 0);
+    // Escape arrives as the typed 27; Right as its key code 39 (on the key-down only);
+    // the letters typed; F1 as 112 and never as a typed 'p'.
+    std::vector<int32_t> codes;
+    for (auto& k : gSeen.keys)
+        codes.push_back(k.second);
+    EXPECT_EQ(codes, (std::vector<int32_t>{27, 39, 'h', 'i', 112}));
+    ASSERT_EQ(gSeen.keys.size(), 5u);
+    EXPECT_GE(gSeen.keys[0].first, 500u);
+    EXPECT_LT(gSeen.keys[0].first, 520u);
+    EXPECT_GE(gSeen.keys[1].first, 550u);
+    EXPECT_TRUE(gSeen.rightHeldAt1000);
+    EXPECT_FALSE(gSeen.rightHeldAt2000);
+    EXPECT_TRUE(gSeen.clicked);
+    EXPECT_EQ(gSeen.mouseX, 100);
+    EXPECT_EQ(gSeen.mouseY, 200);
+    // About 60 drawn frames a second of game time.
+    EXPECT_GT(gSeen.frames, 60 * 2);
+    EXPECT_LT(gSeen.frames, 60 * 3);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(HarnessRun, SameSeedSameFrames)
+{
+    std::string script = "wait 300\npress a\nwait 300\nshot %s\nquit\n";
+    auto make = [&](const std::string& name) {
+        std::string s = script;
+        s.replace(s.find("%s"), 2, (dir_ / name).string());
+        return s;
+    };
+    ASSERT_EQ(Run(make("one.png"), 42), 0);
+    ASSERT_EQ(Run(make("two.png"), 42), 0);
+    ASSERT_EQ(Run(make("three.png"), 43), 0);
+    EXPECT_EQ(Bytes(dir_ / "one.png"), Bytes(dir_ / "two.png"));
+    EXPECT_NE(Bytes(dir_ / "one.png"), Bytes(dir_ / "three.png"));
+}
+
+TEST_F(HarnessRun, FailuresEndTheRunWithStatusOne)
+{
+    EXPECT_EQ(Run("wait 100\nexpect screen menu\nquit\n"), 1) << "wrong screen";
+    EXPECT_EQ(Run("wait 100\nexpect hero hitpoints > 0\nquit\n"), 1) << "not available yet";
+    EXPECT_EQ(Run("wait 100\n"), 1) << "no quit";
+    EXPECT_EQ(Run("wait 30000\nquit\n"), 1) << "past the time limit";
+    EXPECT_EQ(Run("press NoSuchKey\nquit\n"), 1);
+    EXPECT_EQ(Run("bogus\n"), 2) << "a script that does not parse never starts";
+}
+
+TEST_F(HarnessRun, ScreenShakeRunsForItsDurationAndRestores)
+{
+    struct Shake {
+        static void Screen()
+        {
+            Image& screen = ScreenImage();
+            FillImage(screen, 0);
+            Image block;
+            CreateImage(block, 20, 20);
+            FillImage(block, 0xF800);
+            Blit(screen, 100, 100, block, false, BlitOpaque);
+            static int statusCalls = 0;
+            uint32_t start = TickCount();
+            ScreenShake(1000, 10, [] { ++statusCalls; });
+            uint32_t took = TickCount() - start;
+            gSeen.frames = statusCalls;
+            gSeen.keys.emplace_back(took, screen.at(100, 100) == 0xF800 && screen.at(95, 100) == 0);
+            gGame.screenProc = nullptr;
+        }
+    };
+    fs::path path = dir_ / "shake.script";
+    std::ofstream(path) << "wait 2000\nquit\n";
+    ProgramOptions o;
+    o.headless = true;
+    o.script = path.string();
+    o.seed = 1;
+    ASSERT_EQ(RunGame(o, [] {
+        if (!SetupDisplay(640, 480, false, 1, 16))
+            return false;
+        gGame.screenProc = Shake::Screen;
+        return true;
+    }), 0);
+    ASSERT_EQ(gSeen.keys.size(), 1u);
+    EXPECT_GE(gSeen.keys[0].first, 1000u);
+    EXPECT_LT(gSeen.keys[0].first, 1040u);
+    EXPECT_EQ(gSeen.keys[0].second, 1) << "drawn back in place";
+    // A second of shaking at the display's 60 a second.
+    EXPECT_GE(gSeen.frames, 58);
+    EXPECT_LE(gSeen.frames, 62);
+}
+
+TEST_F(HarnessRun, RecordingReplays)
+{
+    fs::path rec = dir_ / "rec.script";
+    fs::path script = dir_ / "play.script";
+    std::ofstream(script) << "wait 200\npress Escape\nwait 100\ntype x\nwait 100\nquit\n";
+    ProgramOptions o;
+    o.headless = true;
+    o.script = script.string();
+    o.record = rec.string();
+    o.seed = 3;
+    auto startup = [] {
+        InstallMainWindowHandlers();
+        if (!SetupDisplay(640, 480, false, 1, 16))
+            return false;
+        gGame.screenProc = TinyScreen;
+        return true;
+    };
+    ASSERT_EQ(RunGame(o, startup), 0);
+    auto first = gSeen.keys;
+    gSeen = Seen{};
+    ProgramOptions replay = o;
+    replay.script = rec.string();
+    replay.record.clear();
+    ASSERT_EQ(RunGame(replay, startup), 0);
+    ASSERT_EQ(gSeen.keys.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(gSeen.keys[i].second, first[i].second);
+}
+
+} // namespace
