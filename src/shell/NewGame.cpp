@@ -1,0 +1,62 @@
+// Starting a game: a fresh sprite cache, the world, the hero at the configured start, the start
+// level, the joystick reader and the camera on the hero.
+
+#include "media/Input.h"
+#include "media/SpriteCache.h"
+#include "shell/GameFrame.h"
+#include "shell/Resources.h"
+#include "shell/Screens.h"
+#include "shell/WorldLink.h"
+#include "world/tobj.h"
+#include "world/tobjlist.h"
+
+namespace {
+
+void AddHero(GameWorld* world)
+{
+    if (!world)
+        return;
+    if (auto hero = CreateHero(gGame.startX, gGame.startY))
+        world->Objects().Add(std::move(hero));
+}
+
+void StartPlay()
+{
+    gRes.joystick = std::make_unique<Tjoy>();
+    CameraX = gGame.startX - 320;
+    CameraY = gGame.startY - 240;
+    ResumeGame();
+}
+
+void FreshSpriteCache() { gRes.spriteCache = std::make_unique<titemlist>(); }
+
+} // namespace
+
+void NewGame()
+{
+    FreshSpriteCache();
+    gGame.gameInProgress = true;
+    gGame.heroDead = false;
+    GameWorld* world = EnsureWorld();
+    if (world) {
+        world->Reset();
+        AddHero(world);
+        world->LoadLevel(gGame.startLevel);
+    }
+    StartPlay();
+}
+
+void PrepareWorld()
+{
+    FreshSpriteCache();
+    gGame.gameInProgress = true;
+    gGame.heroDead = false;
+    FreeWorld();
+    GameWorld* world = EnsureWorld();
+    if (world) {
+        world->Reset();
+        // No level: the saved game names the one to load.
+        AddHero(world);
+    }
+    StartPlay();
+}
