@@ -19,6 +19,7 @@ ShellState gShell;
 
 ShellState::ShellState() = default;
 ShellState::~ShellState() = default;
+ShellState& ShellState::operator=(ShellState&&) noexcept = default;
 
 void ClearInputBuffers()
 {

@@ -58,6 +58,8 @@ struct ShellState {
     ~ShellState();
     ShellState(const ShellState&) = delete;
     ShellState& operator=(const ShellState&) = delete;
+    // A fresh state in place of the old one (a new run, a test).
+    ShellState& operator=(ShellState&&) noexcept;
 };
 
 extern ShellState gShell;
