@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             uint8_t block[64];
             archive->SeekMember(member.size / 2);
             archive->ReadBlock(block);
-            archive->SeekMember(member.size + 1);
+            archive->SeekMember(member.size < INT32_MAX ? member.size + 1 : -1);
             archive->ReadBlock(block);
         }
         archive->MemberBytes(member.name);

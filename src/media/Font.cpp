@@ -6,8 +6,8 @@
 
 namespace {
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-// The largest picture GetString makes: a text box never comes near it.
-constexpr int64_t MaxStringSide = 16384;
+// The largest picture GetString makes: a text box on a 640 x 480 screen never comes near it.
+constexpr int64_t MaxStringSide = 4096;
 }
 
 TFont::TFont(int32_t count) : chars_(static_cast<size_t>(std::clamp(count, 0, 65535))) {}

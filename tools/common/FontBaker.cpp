@@ -170,6 +170,12 @@ std::optional<std::vector<Vsp16Frame>> BakeFont(const FontBakeOptions& options, 
         }
     }
 
+    if (std::none_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.present; })) {
+        error = FileProblem(options.fontFile, "has no glyph for any code from " + std::to_string(options.first) +
+                                                  " to " + std::to_string(options.last));
+        return std::nullopt;
+    }
+
     const int border = options.outline ? 1 : 0;
     const int height = ascender + descender + 2 * border;
     const uint16_t ink = SpritePixel(options.colour[0], options.colour[1], options.colour[2], 255);

@@ -29,53 +29,45 @@ struct ColourCount {
     uint32_t count;
 };
 
-// A box of the median cut: a range of the colour table.
+// A box of the median cut: a range of the colour table, with its widest channel.
 struct Box {
     size_t begin;
     size_t end;
+    int axis = 0;
+    int range = 0;
 };
 
-int LongestAxis(std::span<const ColourCount> colours, int& range)
+Box MakeBox(std::span<const ColourCount> colours, size_t begin, size_t end)
 {
     int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
-    for (const ColourCount& c : colours)
+    for (size_t i = begin; i < end; ++i)
         for (int ch = 0; ch < 3; ++ch) {
-            lo[ch] = std::min(lo[ch], Channel(c.rgb, ch));
-            hi[ch] = std::max(hi[ch], Channel(c.rgb, ch));
+            lo[ch] = std::min(lo[ch], Channel(colours[i].rgb, ch));
+            hi[ch] = std::max(hi[ch], Channel(colours[i].rgb, ch));
         }
-    int axis = 0;
+    Box box{begin, end};
     for (int ch = 1; ch < 3; ++ch)
-        if (hi[ch] - lo[ch] > hi[axis] - lo[axis])
-            axis = ch;
-    range = hi[axis] - lo[axis];
-    return axis;
+        if (hi[ch] - lo[ch] > hi[box.axis] - lo[box.axis])
+            box.axis = ch;
+    box.range = hi[box.axis] - lo[box.axis];
+    return box;
 }
 
 std::vector<uint32_t> MedianCut(std::vector<ColourCount>& colours, size_t wanted)
 {
-    std::vector<Box> boxes{{0, colours.size()}};
+    std::vector<Box> boxes{MakeBox(colours, 0, colours.size())};
     while (boxes.size() < wanted) {
         // Split the box with the widest spread; ties go to the earliest box.
         size_t best = boxes.size();
-        int bestRange = 0;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].end - boxes[i].begin < 2)
-                continue;
-            int range = 0;
-            LongestAxis(std::span(colours).subspan(boxes[i].begin, boxes[i].end - boxes[i].begin), range);
-            if (best == boxes.size() || range > bestRange) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].end - boxes[i].begin >= 2 && (best == boxes.size() || boxes[i].range > boxes[best].range))
                 best = i;
-                bestRange = range;
-            }
-        }
         if (best == boxes.size())
             break;
-        Box box = boxes[best];
-        auto first = colours.begin() + static_cast<ptrdiff_t>(box.begin);
-        auto last = colours.begin() + static_cast<ptrdiff_t>(box.end);
-        int range = 0;
-        const int axis = LongestAxis(std::span(colours).subspan(box.begin, box.end - box.begin), range);
-        std::sort(first, last, [axis](const ColourCount& a, const ColourCount& b) {
+        const Box box = boxes[best];
+        const auto first = colours.begin() + static_cast<ptrdiff_t>(box.begin);
+        const auto last = colours.begin() + static_cast<ptrdiff_t>(box.end);
+        std::sort(first, last, [axis = box.axis](const ColourCount& a, const ColourCount& b) {
             const int ca = Channel(a.rgb, axis), cb = Channel(b.rgb, axis);
             return ca != cb ? ca < cb : a.rgb < b.rgb;
         });
@@ -87,8 +79,8 @@ std::vector<uint32_t> MedianCut(std::vector<ColourCount>& colours, size_t wanted
         while (split < box.end - 1 && (seen + colours[split].count) * 2 <= total)
             seen += colours[split++].count;
         split = std::max(split, box.begin + 1);
-        boxes[best] = {box.begin, split};
-        boxes.insert(boxes.begin() + static_cast<ptrdiff_t>(best) + 1, Box{split, box.end});
+        boxes[best] = MakeBox(colours, box.begin, split);
+        boxes.insert(boxes.begin() + static_cast<ptrdiff_t>(best) + 1, MakeBox(colours, split, box.end));
     }
 
     std::vector<uint32_t> palette;
@@ -107,23 +99,59 @@ std::vector<uint32_t> MedianCut(std::vector<ColourCount>& colours, size_t wanted
     return palette;
 }
 
-size_t Nearest(uint32_t rgb, std::span<const uint32_t> palette)
+int Distance(uint32_t a, uint32_t b)
 {
-    size_t best = 0;
-    int bestDistance = 0;
-    for (size_t i = 0; i < palette.size(); ++i) {
-        int distance = 0;
-        for (int ch = 0; ch < 3; ++ch) {
-            const int d = Channel(rgb, ch) - Channel(palette[i], ch);
-            distance += d * d;
-        }
-        if (i == 0 || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
+    int distance = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        const int d = Channel(a, ch) - Channel(b, ch);
+        distance += d * d;
     }
-    return best;
+    return distance;
 }
+
+// Nearest palette colour by squared distance, ties to the lowest entry. The palette is searched
+// outwards from the query's green value and stops once green alone is farther than the best.
+class NearestColour {
+public:
+    explicit NearestColour(std::span<const uint32_t> palette) : palette_(palette)
+    {
+        for (size_t i = 0; i < palette.size(); ++i)
+            byGreen_.push_back(i);
+        std::sort(byGreen_.begin(), byGreen_.end(), [&](size_t a, size_t b) {
+            const int ga = Channel(palette[a], 1), gb = Channel(palette[b], 1);
+            return ga != gb ? ga < gb : a < b;
+        });
+    }
+
+    size_t operator()(uint32_t rgb) const
+    {
+        const int green = Channel(rgb, 1);
+        const auto start = std::lower_bound(byGreen_.begin(), byGreen_.end(), green,
+                                            [&](size_t i, int g) { return Channel(palette_[i], 1) < g; });
+        size_t best = palette_.size();
+        int bestDistance = 0;
+        const auto consider = [&](size_t i) {
+            const int d = Distance(rgb, palette_[i]);
+            if (best == palette_.size() || d < bestDistance || (d == bestDistance && i < best)) {
+                best = i;
+                bestDistance = d;
+            }
+        };
+        const auto farInGreen = [&](size_t i) {
+            const int dg = Channel(palette_[i], 1) - green;
+            return best != palette_.size() && dg * dg > bestDistance;
+        };
+        for (auto up = start; up != byGreen_.end() && !farInGreen(*up); ++up)
+            consider(*up);
+        for (auto down = start; down != byGreen_.begin() && !farInGreen(*(down - 1)); --down)
+            consider(*(down - 1));
+        return best;
+    }
+
+private:
+    std::span<const uint32_t> palette_;
+    std::vector<size_t> byGreen_;
+};
 
 void PutLE16(std::vector<uint8_t>& out, size_t at, unsigned value)
 {
@@ -178,8 +206,9 @@ IndexedImage QuantiseRgba(const RgbaImage& image, bool keyed)
         if (keyed)
             for (uint32_t& rgb : palette)
                 rgb = NudgeFromKey(rgb);
+        const NearestColour nearest(palette);
         for (size_t i = 0; i < unique.size(); ++i)
-            indexOfUnique[i] = static_cast<uint8_t>(firstEntry + Nearest(unique[i], palette));
+            indexOfUnique[i] = static_cast<uint8_t>(firstEntry + nearest(unique[i]));
     }
 
     for (size_t i = 0; i < palette.size(); ++i)

@@ -18,7 +18,7 @@ struct RgbaImage {
 };
 
 // The largest side a tool accepts; larger headers are refused before anything is allocated.
-inline constexpr int kMaxPngSide = 16384;
+inline constexpr int kMaxPngSide = 8192;
 
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& path, std::string& error);
 

@@ -80,6 +80,8 @@ TEST(Font, GetStringLaysTextOutInCells)
     const auto before = untouched.pixels;
     font.GetString("", untouched, 10, 7);
     EXPECT_EQ(untouched.pixels, before);
+    font.GetString("abc", untouched, 2000, 7);
+    EXPECT_EQ(untouched.pixels, before) << "no picture wider than 4096 is made";
 }
 
 TEST(Font, ListFindsFontsIgnoringCase)

@@ -55,8 +55,9 @@ TEST(Stuff, LookupsIgnoreCaseAndTakeTheFirstMatch)
     for (const auto& c : cases) {
         auto bytes = archive->MemberBytes(c.request);
         ASSERT_EQ(bytes.has_value(), c.content.has_value()) << c.request;
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *c.content) << c.request;
+        }
     }
 }
 

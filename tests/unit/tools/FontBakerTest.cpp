@@ -137,6 +137,11 @@ TEST_F(FontBaker, RefusesBadFontsAndOptions)
     options.first = 200;
     options.last = 100;
     EXPECT_FALSE(BakeFont(options, error));
+    // Only control codes: a font that would draw nothing at all.
+    options.first = 0;
+    options.last = 9;
+    EXPECT_FALSE(BakeFont(options, error));
+    EXPECT_NE(error.find("no glyph for any code from 0 to 9"), std::string::npos) << error;
 }
 
 TEST(FontBakerBitmap, FixedSizeFontTakesItsNearestStrike)

@@ -250,6 +250,18 @@ TEST(Quantise, ManyColoursFitIn256AndStayClose)
                 ASSERT_NE(indexed.indices[i], kKeyIndex) << i;
                 EXPECT_FALSE(c[0] < 8 && c[1] < 8 && c[2] < 8) << i;
             }
+            // No other palette entry is closer than the one chosen.
+            const auto distance = [&](size_t entry) {
+                int d = 0;
+                for (size_t ch = 0; ch < 3; ++ch) {
+                    const int diff = indexed.palette[entry * 3 + ch] - image.rgba[i * 4 + ch];
+                    d += diff * diff;
+                }
+                return d;
+            };
+            const int chosen = distance(indexed.indices[i]);
+            for (size_t entry = keyed ? 1 : 0; entry < 256; ++entry)
+                ASSERT_GE(distance(entry), chosen) << "pixel " << i << " entry " << entry;
         }
         // A 16-level grid per channel would be about 8 a channel off; the cut does better.
         EXPECT_LT(static_cast<double>(error) / (4096.0 * 3), 8.0);

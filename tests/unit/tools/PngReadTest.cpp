@@ -86,4 +86,16 @@ TEST(PngRead, EveryColourTypeArrivesAsRgba8)
     }
 }
 
+TEST(PngRead, RefusesPicturesWiderThanTheToolsTake)
+{
+    PngSpec wide{"too wide", PNG_COLOR_TYPE_GRAY, 1, kMaxPngSide + 1, {}, {}, {}, {}};
+    wide.samples.assign(static_cast<size_t>(kMaxPngSide) + 1, 0);
+    ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    ASSERT_TRUE(WriteWithLibpng(dir / "wide.png", wide));
+    std::string error;
+    EXPECT_FALSE(ReadPng(dir / "wide.png", error));
+    EXPECT_NE(error.find("wide.png: image size 8193 x 1 is outside"), std::string::npos) << error;
+}
+
 } // namespace
