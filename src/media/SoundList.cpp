@@ -32,6 +32,7 @@ void tsoundlist::PlaySound(std::string_view name, int32_t pan)
     // Only a sound that did load pushes the oldest out, so a missing name cannot empty the list.
     if (entries_.size() >= kMaxEntries)
         entries_.pop_back();
+    LogLine("sound %s loaded", entry.name.c_str());
     entry.buffer.SetPan(pan);
     entry.buffer.Play(false);
     entries_.push_front(std::move(entry));

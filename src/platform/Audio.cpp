@@ -9,7 +9,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -125,7 +126,9 @@ public:
         if (!open_)
             return 0;
         const SDL_AudioFormat source = SourceFormat(format.bytesPerSample);
-        if (source == 0 || format.channels < 1 || format.channels > 8 || format.rate < 1)
+        // Wave buffers took 100 Hz and up; lower rates would also blow the samples up hundreds
+        // of times over in the conversion.
+        if (source == 0 || format.channels < 1 || format.channels > 8 || format.rate < kMinRate)
             return 0;
         const size_t frame = static_cast<size_t>(format.channels) * static_cast<size_t>(format.bytesPerSample);
         const size_t length = pcm.size() / frame * frame;
@@ -136,7 +139,7 @@ public:
                 deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0)
             return 0;
         const size_t multiple = static_cast<size_t>(std::max(cvt.len_mult, 1));
-        if (length > static_cast<size_t>(std::numeric_limits<int>::max()) / multiple)
+        if (length > kMaxWorkBytes / multiple)
             return 0;
         auto data = std::make_unique<Loaded>();
         data->samples.assign(length * multiple, 0);
@@ -219,6 +222,14 @@ public:
         MusicClose();
         if (!open_)
             return false;
+        // The synthesiser takes nearly anything named .mid and plays silence: a file that is no
+        // standard MIDI file (plain or in a RIFF wrapper) is an open error, as on a real sequencer.
+        char magic[4] = {};
+        std::ifstream in(file, std::ios::binary);
+        if (!in.read(magic, 4) || (std::memcmp(magic, "MThd", 4) != 0 && std::memcmp(magic, "RIFF", 4) != 0)) {
+            LogLine("music %s: not a MIDI file", file.c_str());
+            return false;
+        }
         music_.reset(Mix_LoadMUS(file.c_str()));
         if (!music_) {
             LogLine("music %s: %s", file.c_str(), Mix_GetError());
@@ -258,6 +269,9 @@ public:
 private:
     static constexpr int kChannels = 32;
     static constexpr int kMaxChannels = 256;
+    static constexpr int32_t kMinRate = 100;
+    // The conversion's working buffer; far above any effect (a minute of 44.1 kHz stereo is 10 MB).
+    static constexpr size_t kMaxWorkBytes = size_t{1} << 28;
 
     struct MusicFree {
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
@@ -304,10 +318,12 @@ private:
     std::unique_ptr<Mix_Music, MusicFree> music_;
 };
 
+// Never destroyed: sound buffers held by other long-lived objects may still free their chunks
+// while the program's statics go away. ReleaseSound closes the device at the end.
 SdlAudio& SdlBackend()
 {
-    static SdlAudio backend;
-    return backend;
+    static SdlAudio* const backend = std::make_unique<SdlAudio>().release();
+    return *backend;
 }
 
 AudioBackend* gInstalled = nullptr;

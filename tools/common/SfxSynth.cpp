@@ -9,6 +9,22 @@
 namespace {
 
 constexpr double kMaxSeconds = 10.0;
+constexpr double kMaxHz = 20000.0;
+
+// The layer settings that take one number.
+struct ScalarKey {
+    std::string_view key;
+    double low;
+    double high;
+    double SfxLayer::*field;
+};
+constexpr ScalarKey kScalarKeys[] = {
+    {"freq", 0.0, kMaxHz, &SfxLayer::freq},
+    {"start", 0.0, kMaxSeconds, &SfxLayer::start},
+    {"length", 0.001, kMaxSeconds, &SfxLayer::length},
+    {"gain", 0.0, 4.0, &SfxLayer::gain},
+    {"duty", 0.05, 0.95, &SfxLayer::duty},
+};
 
 struct Words {
     std::vector<std::string_view> items;
@@ -105,7 +121,6 @@ std::optional<SfxWave> WaveNamed(std::string_view name)
 bool ReadLayerKey(std::string_view key, LineReader& reader, const Words& words, SfxLayer& layer, bool& known)
 {
     known = true;
-    const double maxHz = 20000.0;
     if (key == "wave") {
         if (!reader.Count(1, 1))
             return false;
@@ -118,29 +133,15 @@ bool ReadLayerKey(std::string_view key, LineReader& reader, const Words& words, 
         layer.wave = *wave;
         return true;
     }
-    if (key == "freq") {
-        auto v = reader.Count(1, 1) ? reader.Value(1, 0.0, maxHz) : std::nullopt;
-        return v ? (layer.freq = *v, true) : false;
+    for (const ScalarKey& scalar : kScalarKeys) {
+        if (key != scalar.key)
+            continue;
+        auto v = reader.Count(1, 1) ? reader.Value(1, scalar.low, scalar.high) : std::nullopt;
+        return v ? (layer.*scalar.field = *v, true) : false;
     }
     if (key == "slide") {
-        auto v = reader.Count(1, 1) ? reader.Value(1, 1.0, maxHz) : std::nullopt;
+        auto v = reader.Count(1, 1) ? reader.Value(1, 1.0, kMaxHz) : std::nullopt;
         return v ? (layer.slide = *v, true) : false;
-    }
-    if (key == "start") {
-        auto v = reader.Count(1, 1) ? reader.Value(1, 0.0, kMaxSeconds) : std::nullopt;
-        return v ? (layer.start = *v, true) : false;
-    }
-    if (key == "length") {
-        auto v = reader.Count(1, 1) ? reader.Value(1, 0.001, kMaxSeconds) : std::nullopt;
-        return v ? (layer.length = *v, true) : false;
-    }
-    if (key == "gain") {
-        auto v = reader.Count(1, 1) ? reader.Value(1, 0.0, 4.0) : std::nullopt;
-        return v ? (layer.gain = *v, true) : false;
-    }
-    if (key == "duty") {
-        auto v = reader.Count(1, 1) ? reader.Value(1, 0.05, 0.95) : std::nullopt;
-        return v ? (layer.duty = *v, true) : false;
     }
     if (key == "seed") {
         auto v = reader.Count(1, 1) ? reader.Value(1, 1.0, 4294967295.0) : std::nullopt;
@@ -168,8 +169,8 @@ bool ReadLayerKey(std::string_view key, LineReader& reader, const Words& words, 
     if (key == "lowpass" || key == "highpass") {
         if (!reader.Count(1, 2))
             return false;
-        auto from = reader.Value(1, 10.0, maxHz);
-        auto to = from && words.items.size() == 3 ? reader.Value(2, 10.0, maxHz) : from;
+        auto from = reader.Value(1, 10.0, kMaxHz);
+        auto to = from && words.items.size() == 3 ? reader.Value(2, 10.0, kMaxHz) : from;
         if (!from || !to)
             return false;
         auto& start = key == "lowpass" ? layer.lowpass : layer.highpass;
@@ -266,7 +267,7 @@ std::variant<SfxRecipe, SfxProblem> ParseSfxRecipe(std::string_view text)
     SfxLayer* layer = nullptr;
     int lineNumber = 0;
     size_t pos = 0;
-    while (pos <= text.size()) {
+    while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();
@@ -324,7 +325,7 @@ std::variant<SfxRecipe, SfxProblem> ParseSfxRecipe(std::string_view text)
         }
     }
     if (recipe.layers.empty())
-        return SfxProblem{lineNumber, "the recipe has no 'layer'"};
+        return SfxProblem{std::max(lineNumber, 1), "the recipe has no 'layer'"};
     for (const SfxLayer& l : recipe.layers) {
         if (l.length <= 0.0)
             return SfxProblem{l.line, "the layer has no 'length'"};

@@ -5,7 +5,21 @@
 
 namespace {
 
-using SoundList = SoundFixture;
+class SoundList : public SoundFixture {
+protected:
+    static std::string Name(int i) { return "s" + std::to_string(i) + ".wav"; }
+
+    // Members s0..s9 of 10 ms; s0..s8 played one after another, so the list is full.
+    void PlayNine(tsoundlist& list)
+    {
+        for (int i = 0; i < 10; ++i)
+            AddMember(Name(i), 10);
+        for (int i = 0; i < 9; ++i) {
+            list.PlaySound(Name(i), 0);
+            audio_.fake.nowMs += 50;
+        }
+    }
+};
 
 TEST_F(SoundList, ReplaysAnIdleEntryWithoutLoadingAgain)
 {
@@ -47,13 +61,8 @@ TEST_F(SoundList, ASoundStillPlayingGetsASecondBufferAndBothPlay)
 
 TEST_F(SoundList, KeepsNineEntriesAndDropsTheOldestLoaded)
 {
-    for (int i = 0; i < 10; ++i)
-        AddMember("s" + std::to_string(i) + ".wav", 10);
     tsoundlist list(Loader());
-    for (int i = 0; i < 9; ++i) {
-        list.PlaySound("s" + std::to_string(i) + ".wav", 0);
-        audio_.fake.nowMs += 50;
-    }
+    PlayNine(list);
     ASSERT_EQ(list.Names().size(), 9u);
     EXPECT_TRUE(audio_.fake.freed.empty());
     const int32_t firstChunk = audio_.fake.plays[0].chunk;
@@ -74,13 +83,8 @@ TEST_F(SoundList, KeepsNineEntriesAndDropsTheOldestLoaded)
 
 TEST_F(SoundList, ReplayingDoesNotMoveAnEntryToTheFront)
 {
-    for (int i = 0; i < 10; ++i)
-        AddMember("s" + std::to_string(i) + ".wav", 10);
     tsoundlist list(Loader());
-    for (int i = 0; i < 9; ++i) {
-        list.PlaySound("s" + std::to_string(i) + ".wav", 0);
-        audio_.fake.nowMs += 50;
-    }
+    PlayNine(list);
     list.PlaySound("s0.wav", 0); // idle: played from where it is
     audio_.fake.nowMs += 50;
     list.PlaySound("s9.wav", 0);
@@ -92,11 +96,8 @@ TEST_F(SoundList, ReplayingDoesNotMoveAnEntryToTheFront)
 
 TEST_F(SoundList, AMissingNameWarnsAndLeavesTheListAlone)
 {
-    for (int i = 0; i < 9; ++i)
-        AddMember("s" + std::to_string(i) + ".wav", 10);
     tsoundlist list(Loader());
-    for (int i = 0; i < 9; ++i)
-        list.PlaySound("s" + std::to_string(i) + ".wav", 0);
+    PlayNine(list);
     const std::vector<std::string> before = list.Names();
     for (int i = 0; i < 5; ++i)
         list.PlaySound("missing.wav", 0);
