@@ -56,6 +56,11 @@ TEST(VarList, AssignmentSyntax)
         {"t = s", true, "t", VarKind::Text, 0, "dog"},
         {"true = 5", false, "", VarKind::Truth, 0, ""},
         {"FALSE = 5", false, "", VarKind::Truth, 0, ""},
+        {"if = 1", false, "", VarKind::Truth, 0, ""},
+        {"giveitem = 1", false, "", VarKind::Truth, 0, ""},
+        {"executebuysell = 1", false, "", VarKind::Truth, 0, ""},
+        {"monsterpopup = 1", true, "monsterpopup", VarKind::Integer, 1, ""},
+        {"endif = 1", true, "endif", VarKind::Integer, 1, ""},
         {"x = a = b", false, "", VarKind::Truth, 0, ""},
         {"x = \"a = b\"", true, "x", VarKind::Text, 0, "a = b"},
     };
