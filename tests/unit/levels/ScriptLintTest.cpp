@@ -133,6 +133,8 @@ TEST_F(LintFixture, EventsAndObjects)
         {"createwarp(hurt, x, 64, 0, 0, 32, 5)",
          "town.lvl:1: warning: rectangle corners should run from top left to bottom right"},
         {"createobj(talk, 0, 0, 32, 32, a = 1, nobody, 1)", "town.lvl:1: error: member not found: nobody.talk"},
+        {"createobj(talk, 0, 0, 32, 32, always, man, 1)",
+         "town.lvl:1: error: condition is not of the form name = value: always"},
         {"createobj(conditionwarp, cave, 0, 0, 32, 32, 1, 1, lever)",
          "town.lvl:1: error: condition is not of the form name = value: lever"},
         {"createmonster(rat, 1, 2, nothing)", "town.lvl:1: error: member not found: nothing.iteminfo"},
