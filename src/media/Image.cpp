@@ -38,18 +38,40 @@ namespace {
 
 void CopyOpaque(uint16_t* d, const uint16_t* s, int32_t n) { std::memcpy(d, s, static_cast<size_t>(n) * 2); }
 
+// Eight pixels per step in a vector register (SSE2 or NEON); both compilers accept these types.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+inline Pixels8 Load8(const uint16_t* p)
+{
+    Pixels8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store8(uint16_t* p, Pixels8 v) { std::memcpy(p, &v, sizeof v); }
+
 void CopyKeyed(uint16_t* d, const uint16_t* s, int32_t n)
 {
-    for (int32_t i = 0; i < n; ++i) {
-        uint16_t p = s[i];
-        // Branch-free select lets the compiler vectorise the row.
-        d[i] = p ? p : d[i];
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Pixels8 src = Load8(s + i);
+        Pixels8 keep = reinterpret_cast<Pixels8>(src == 0); // all ones where the source is the key
+        Store8(d + i, (Load8(d + i) & keep) | src);
     }
+    for (; i < n; ++i)
+        d[i] = s[i] ? s[i] : d[i];
 }
 
 template <uint16_t Mask> void CopyTranslucent(uint16_t* d, const uint16_t* s, int32_t n)
 {
-    for (int32_t i = 0; i < n; ++i) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Pixels8 src = Load8(s + i);
+        Pixels8 dst = Load8(d + i);
+        Pixels8 keep = reinterpret_cast<Pixels8>(src == 0);
+        Pixels8 blended = ((src >> 1) & Mask) + ((dst >> 1) & Mask);
+        Store8(d + i, (dst & keep) | (blended & ~keep));
+    }
+    for (; i < n; ++i) {
         uint16_t p = s[i];
         uint16_t blended = static_cast<uint16_t>(((p >> 1) & Mask) + ((d[i] >> 1) & Mask));
         d[i] = p ? blended : d[i];
@@ -97,6 +119,11 @@ void Blit(Image& dest, int32_t x, int32_t y, const Image& source, bool centred, 
     case BlitTranslucent: copyRow = DisplayIs555() ? CopyTranslucent<0x3DEF> : CopyTranslucent<0x7BEF>; break;
     default: return;
     }
+    if (mode == BlitOpaque && x == 0 && sx == 0 && copyWidth == dest.pitch && dest.pitch == source.pitch) {
+        // Whole rows of equal pitch are one block: a full-screen copy is a single memcpy.
+        std::memcpy(dest.row(y), source.row(sy), static_cast<size_t>(copyHeight) * static_cast<size_t>(dest.pitchBytes));
+        return;
+    }
     for (int32_t row = 0; row < copyHeight; ++row)
         copyRow(dest.row(y + row) + x, source.row(sy + row) + sx, copyWidth);
 }
@@ -127,22 +154,55 @@ struct Channels {
 constexpr Channels k565{11, 5, 63, 2};
 constexpr Channels k555{10, 5, 31, 1};
 
+// Saturating per-channel steps, eight pixels at a time: a negative intermediate is cut to 0 by
+// its sign bit, one past the top is cut to the channel's maximum the same way.
+using Lanes8 = int16_t __attribute__((vector_size(16)));
+
+template <int Sign> inline Lanes8 Step(Lanes8 v, int16_t amount, int16_t maximum)
+{
+    Lanes8 r = Sign < 0 ? v - amount : v + amount;
+    if (Sign < 0)
+        return r & ~(r >> 15);
+    Lanes8 over = (maximum - r) >> 15;
+    return (r & ~over) | (maximum & over);
+}
+
+template <const Channels& C, int Sign> inline uint16_t ShadeOne(uint16_t p, int32_t amount)
+{
+    int32_t r = std::clamp(((p >> C.rShift) & 31) + Sign * amount, 0, 31);
+    int32_t g = std::clamp(((p >> C.gShift) & C.gMax) + Sign * C.gScale * amount, 0, C.gMax);
+    int32_t b = std::clamp((p & 31) + Sign * amount, 0, 31);
+    return static_cast<uint16_t>((r << C.rShift) | (g << C.gShift) | b);
+}
+
 template <const Channels& C, int Sign>
 void Shade(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t amount)
 {
     if (!EffectRect(image, x1, y1, x2, y2))
         return;
+    // Amounts past a channel's range act like its range; keeping them small keeps the lanes exact.
+    int32_t a = std::clamp(amount, -64, 64);
+    if (a < 0) {
+        Shade<C, -Sign>(image, x1, y1, x2, y2, -a);
+        return;
+    }
+    const auto amt = static_cast<int16_t>(a);
+    const auto gAmt = static_cast<int16_t>(a * C.gScale);
     for (int32_t y = y1; y <= y2; ++y) {
         uint16_t* p = image.row(y);
-        for (int32_t x = x1; x <= x2; ++x) {
-            int32_t r = (p[x] >> C.rShift) & 31;
-            int32_t g = (p[x] >> C.gShift) & C.gMax;
-            int32_t b = p[x] & 31;
-            r = std::clamp(r + Sign * amount, 0, 31);
-            g = std::clamp(g + Sign * C.gScale * amount, 0, C.gMax);
-            b = std::clamp(b + Sign * amount, 0, 31);
-            p[x] = static_cast<uint16_t>((r << C.rShift) | (g << C.gShift) | b);
+        int32_t x = x1;
+        for (; x + 8 <= x2 + 1; x += 8) {
+            Lanes8 v;
+            std::memcpy(&v, p + x, sizeof v);
+            // Shifts of the unsigned bit pattern: the top channel must not drag the sign along.
+            Lanes8 r = Step<Sign>(reinterpret_cast<Lanes8>(reinterpret_cast<Pixels8>(v) >> C.rShift) & 31, amt, 31);
+            Lanes8 g = Step<Sign>((v >> C.gShift) & static_cast<int16_t>(C.gMax), gAmt, static_cast<int16_t>(C.gMax));
+            Lanes8 b = Step<Sign>(v & 31, amt, 31);
+            Lanes8 out = (r << C.rShift) | (g << C.gShift) | b;
+            std::memcpy(p + x, &out, sizeof out);
         }
+        for (; x <= x2; ++x)
+            p[x] = ShadeOne<C, Sign>(p[x], a);
     }
 }
 

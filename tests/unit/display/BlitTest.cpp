@@ -188,3 +188,43 @@ TEST(Blit, OtherModesAndEmptyImagesDrawNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Blit, KeyedAndTranslucentRowsOfEveryWidthMatchThePerPixelRule)
+{
+    uint32_t seed = 5;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<uint16_t>(seed >> 16);
+    };
+    for (int mode : {BlitKeyed, BlitTranslucent})
+        for (int width = 1; width <= 20; ++width) {
+            Image dest, before, src;
+            CreateImage(dest, 24, 2);
+            CreateImage(src, width, 2);
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 24; ++x)
+                    dest.at(x, y) = next();
+                for (int x = 0; x < width; ++x)
+                    src.at(x, y) = (next() % 3 == 0) ? 0 : next();
+            }
+            before = dest;
+            before.pixels = std::make_shared<uint16_t[]>(static_cast<size_t>(dest.pitch) * 2);
+            std::copy(dest.pixels.get(), dest.pixels.get() + dest.pitch * 2, before.pixels.get());
+            Blit(dest, 2, 0, src, false, mode);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 24; ++x) {
+                    uint16_t d = before.at(x, y);
+                    uint16_t want = d;
+                    if (x >= 2 && x < 2 + width) {
+                        uint16_t s = src.at(x - 2, y);
+                        if (s != 0)
+                            want = mode == BlitKeyed ? s : static_cast<uint16_t>(((s >> 1) & 0x7BEF) + ((d >> 1) & 0x7BEF));
+                    }
+                    ASSERT_EQ(dest.at(x, y), want) << "mode " << mode << " width " << width << " at " << x;
+                }
+        }
+}
+
+} // namespace

@@ -142,3 +142,49 @@ TEST(Helpers, IntegerHelpers)
 }
 
 } // namespace
+
+namespace {
+
+// The per-pixel rule, written plainly, against which the eight-at-a-time code is checked.
+uint16_t ShadeModel(uint16_t p, int amount, bool is555, bool lighten)
+{
+    int rs = is555 ? 10 : 11, gmax = is555 ? 31 : 63, gscale = is555 ? 1 : 2;
+    int r = (p >> rs) & 31, g = (p >> 5) & gmax, b = p & 31;
+    int s = lighten ? 1 : -1;
+    r = std::clamp(r + s * amount, 0, 31);
+    g = std::clamp(g + s * gscale * amount, 0, gmax);
+    b = std::clamp(b + s * amount, 0, 31);
+    return static_cast<uint16_t>(r << rs | g << 5 | b);
+}
+
+TEST(ColourEffects, WideRowsMatchThePerPixelRule)
+{
+    uint32_t seed = 99;
+    for (bool is555 : {false, true})
+        for (bool lighten : {false, true})
+            for (int amount : {0, 1, 2, 7, 31, 40}) {
+                Image img;
+                CreateImage(img, 37, 6);
+                Image before;
+                CreateImage(before, 37, 6);
+                for (int y = 0; y < 6; ++y)
+                    for (int x = 0; x < 37; ++x) {
+                        seed = seed * 1664525u + 1013904223u;
+                        uint16_t p = static_cast<uint16_t>(seed >> 16);
+                        if (is555)
+                            p &= 0x7FFF;
+                        img.at(x, y) = before.at(x, y) = p;
+                    }
+                auto effect = is555 ? (lighten ? Lighten555 : Darken555) : (lighten ? Lighten565 : Darken565);
+                effect(img, 3, 1, 35, 5, amount);
+                for (int y = 0; y < 6; ++y)
+                    for (int x = 0; x < 37; ++x) {
+                        bool inside = x >= 3 && x <= 35 && y >= 1;
+                        uint16_t want = inside ? ShadeModel(before.at(x, y), amount, is555, lighten) : before.at(x, y);
+                        ASSERT_EQ(img.at(x, y), want) << x << "," << y << " amount " << amount << (is555 ? " 555" : " 565")
+                                                      << (lighten ? " lighten" : " darken");
+                    }
+            }
+}
+
+} // namespace

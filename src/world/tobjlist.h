@@ -1,0 +1,103 @@
+#pragma once
+// The owning list of world objects, walked every step (calc) and every frame (draw, drawstatus).
+//
+// Objects are never freed in the middle of a walk. Whatever removes an object while a walk (or a
+// Hold) is open only marks it dead: walks, FindKind and CountGroup skip it from then on, but it
+// stays valid for whoever still holds it (an event field that loads a level, a boss that reloads
+// its room) and is freed when the outermost walk ends or at the next removal outside any walk.
+
+#include "world/tobj.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+class tobjlist {
+public:
+    tobjlist() = default;
+    ~tobjlist();
+    tobjlist(const tobjlist&) = delete;
+    tobjlist& operator=(const tobjlist&) = delete;
+
+    // Keeps every object alive while it exists, as a walk does; for code that holds objects across
+    // calls that may remove them.
+    class Hold {
+    public:
+        explicit Hold(tobjlist& list) : list_(list) { ++list_.walkDepth_; }
+        ~Hold() { list_.leaveWalk(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        tobjlist& list_;
+    };
+
+    // Append at the end / insert at the front. Nothing for no object. Returns the object.
+    tobj* Add(std::unique_ptr<tobj> obj);
+    tobj* AddFirst(std::unique_ptr<tobj> obj);
+    // Queue for adding by FlushAdditions, which puts the queued objects at the front in the order
+    // they were queued.
+    tobj* AddLater(std::unique_ptr<tobj> obj);
+    // Queue for removal by FlushRemovals. Requests for objects that are not in this list (or its
+    // addition queue), already removed, or already queued are ignored.
+    void RemoveLater(tobj* obj);
+
+    void FlushRemovals();
+    void FlushAdditions();
+    // FlushRemovals, then remove every object whose persistence is below the limit.
+    void RemoveBelow(int32_t limit);
+    // Remove every object with the level-object flag.
+    void RemoveLevelObjects();
+    // Remove every object, queued additions included, and empty both queues.
+    void ClearAll();
+
+    tobj* FindKind(uint16_t kind) const;
+    int32_t CountGroup(uint16_t group) const;
+
+    // Draw order: ascending y. Objects of equal y come out in the reverse of their previous order
+    // (so they alternate from step to step) unless reverseEqualY is cleared. Does nothing while a
+    // walk is open, because it would make that walk visit objects twice or not at all.
+    void SortByY();
+    bool reverseEqualY = true;
+
+    void CalcAll();
+    void DrawAll();
+    void DrawStatusAll();
+
+    // Calls f(tobj&) for every live object in list order. Objects added at the end during the walk
+    // are visited, objects added at the front are not, removed ones are skipped.
+    template <typename F> void ForEach(F&& f)
+    {
+        Hold hold(*this);
+        for (auto it = objects_.begin(); it != objects_.end(); ++it)
+            if (!(*it)->dead_)
+                f(**it);
+    }
+
+    // Live objects in list order (a copy: safe to keep while the list changes, not to dereference
+    // after the objects may have been freed).
+    std::vector<tobj*> Snapshot() const;
+    size_t Count() const;
+    bool Contains(const tobj* obj) const { return obj && obj->owner_ == this && obj->Alive(); }
+
+    // The addition queue, for a loader that must take back what a failed load queued.
+    size_t PendingAdditions() const { return additions_.size(); }
+    void DropAdditionsFrom(size_t index);
+
+private:
+    using List = std::list<std::unique_ptr<tobj>>;
+
+    void adopt(tobj& obj, bool queued);
+    tobj* link(std::unique_ptr<tobj> obj, bool atFront);
+    void kill(tobj& obj);
+    void leaveWalk();
+    void sweep();
+
+    List objects_;
+    std::vector<std::unique_ptr<tobj>> additions_; // in the order queued
+    std::vector<tobj*> removals_;                  // in the order requested
+    std::vector<std::unique_ptr<tobj>> graveyard_; // removed from the addition queue, not yet freed
+    int walkDepth_ = 0;
+};
