@@ -2,6 +2,7 @@
 // level, the joystick reader and the camera on the hero.
 
 #include "media/Input.h"
+#include "media/SoundList.h"
 #include "media/SpriteCache.h"
 #include "shell/GameFrame.h"
 #include "shell/Resources.h"
@@ -28,15 +29,21 @@ void StartPlay()
     ResumeGame();
 }
 
-void FreshSpriteCache() { gRes.spriteCache = std::make_unique<titemlist>(); }
+// A new game starts from nothing: a fresh sprite cache, and no looping sound left paused by the
+// menu from the game before, which would keep the new level from starting its own.
+void FreshStart()
+{
+    gRes.spriteCache = std::make_unique<titemlist>();
+    StopLooping();
+    gGame.gameInProgress = true;
+    gGame.heroDead = false;
+}
 
 } // namespace
 
 void NewGame()
 {
-    FreshSpriteCache();
-    gGame.gameInProgress = true;
-    gGame.heroDead = false;
+    FreshStart();
     GameWorld* world = EnsureWorld();
     if (world) {
         world->Reset();
@@ -48,9 +55,7 @@ void NewGame()
 
 void PrepareWorld()
 {
-    FreshSpriteCache();
-    gGame.gameInProgress = true;
-    gGame.heroDead = false;
+    FreshStart();
     FreeWorld();
     GameWorld* world = EnsureWorld();
     if (world) {

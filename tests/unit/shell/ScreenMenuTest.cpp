@@ -3,6 +3,10 @@
 
 #include "ShellFixture.h"
 
+#include "sound/WaveFixture.h"
+
+#include "media/Wave.h"
+
 #include "platform/Events.h"
 #include "shell/GameFrame.h"
 #include "world/tobjlist.h"
@@ -205,4 +209,33 @@ TEST_F(ScreenMenu, QuitEndsTheProgramWithTheMusicClosed)
     EXPECT_THROW(gGame.screenProc(), QuitRequested);
     EXPECT_GT(audio_.fake.musicCloses, closes);
     EXPECT_EQ(gGame.screenProc, nullptr);
+}
+
+TEST_F(ScreenMenu, TheLevelsLoopingSoundRestsInTheMenuAndEndsWithANewGame)
+{
+    gGame.soundAvailable = true;
+    gGame.soundOn = true;
+    const std::vector<uint8_t> water = MakeWave(WaveSpec{});
+    gSoundList = std::make_unique<tsoundlist>(
+        [&](std::string_view, SoundBuffer& buffer) { return LoadWaveBytes(water, buffer); });
+    InstallWorld(std::make_unique<MenuWorld>());
+    gGame.gameInProgress = true;
+    PlayLooping("water.wav", 0);
+    ASSERT_TRUE(gSoundList->HasLooping());
+    const size_t plays = audio_.fake.plays.size();
+    const int32_t chunk = audio_.fake.plays.back().chunk;
+
+    EnterMainMenu();
+    EXPECT_TRUE(gSoundList->HasLooping()) << "kept for the return to the game";
+    EXPECT_EQ(audio_.fake.Sounding(chunk), 0) << "but silent";
+    Key(kEscape);
+    ASSERT_EQ(Screen(), "game");
+    EXPECT_EQ(audio_.fake.plays.size(), plays + 1);
+    EXPECT_TRUE(audio_.fake.plays.back().looping);
+    EXPECT_EQ(audio_.fake.Sounding(chunk), 1);
+
+    EnterMainMenu();
+    Key(kEnter);
+    EXPECT_EQ(Screen(), "game");
+    EXPECT_FALSE(gSoundList->HasLooping());
 }
