@@ -82,10 +82,8 @@ protected:
         return TickCount();
     }
 
-    static void Press(int32_t code)
-    {
-        gKeyBuff.AddKey(code, code < 32 || code == 32);
-    }
+    // A key code as the window's handlers put it into the key buffer.
+    static void Press(int32_t code) { gKeyBuff.AddKey(code); }
 
     static void Pad(uint32_t buttons, int32_t x = 32767, int32_t y = 32767)
     {
