@@ -53,7 +53,6 @@ std::unique_ptr<tStuff> OpenRequiredArchive(const char* name)
     return archive;
 }
 
-bool gReleaseAtExit = false;
 
 } // namespace
 
@@ -130,12 +129,6 @@ bool InitGame(const ProgramOptions& options)
     // The sets loaded so far stay loaded: their frames share the pixels.
     gRes.spriteCache.reset();
 
-    // The sound device must still exist when the sound list lets its buffers go, and the program's
-    // shutdown ends with SDL_Quit: release them before the static objects go.
-    if (!gReleaseAtExit) {
-        gReleaseAtExit = true;
-        std::atexit(ReleaseSharedResources);
-    }
     SetWindowTimers(KeyTimerTimer, AmbientTimerTick);
     AddLoopHook(ProcessMusicEvents);
     RegisterScreenNames();
