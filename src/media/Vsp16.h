@@ -1,0 +1,45 @@
+#pragma once
+// VSP16 sprite files: the bytes "VSP" 0x10, then frames until the end of the file, each a signed
+// 32-bit width and height followed by width x height 5-6-5 pixels, row by row (0 is transparent).
+// One frame reader serves the sprite-set cache, image lists and fonts; it delivers every frame in
+// the display's format.
+
+#include "media/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Vsp16 {
+constexpr int32_t MaxSide = 4096;
+}
+
+// An open VSP16 file, read front to back.
+class Vsp16File {
+public:
+    explicit Vsp16File(std::vector<uint8_t> bytes);
+    // The file the game name stands for in the data folder; nothing when it is missing.
+    static std::optional<Vsp16File> OpenData(std::string_view name);
+
+    // False when the file does not start with the magic; such a file yields no frames.
+    bool MagicOk() const { return magicOk_; }
+    bool AtEnd() const { return position_ >= bytes_.size(); }
+
+    // The next frame. A frame that does not fit (width or height outside 1..4096, pixels past
+    // the end) ends the reading of the file.
+    bool ReadFrame(Image& image);
+
+private:
+    std::vector<uint8_t> bytes_;
+    size_t position_ = 0;
+    bool magicOk_ = false;
+};
+
+// The frame readers under the names the rest of the game knows them by.
+inline bool ReadFrameInto(Vsp16File& file, Image& image) { return file.ReadFrame(image); }
+std::optional<Image> ReadFrameNode(Vsp16File& file);
+// The first frame of a file in the data folder.
+std::optional<Image> LoadFirstFrame(std::string_view name);

@@ -1,0 +1,26 @@
+#pragma once
+// Writes ".stuff" archives: header, directory in the given order, then the members' bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+struct StuffEntry {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// Why these members cannot make an archive the game reads (a name empty, over 32 bytes, not a
+// plain printable file name, or equal to an earlier one ignoring case; an archive over 2 GB);
+// empty when they can.
+std::string CheckStuffMembers(std::span<const StuffEntry> members);
+
+// The archive bytes, members in the given order. Throws std::length_error for a name over 32
+// bytes or an archive that its 32-bit offsets cannot address; otherwise writes what it is given,
+// so tests can build archives the checks would refuse.
+std::vector<uint8_t> BuildStuff(std::span<const StuffEntry> members);
+
+// Checks, builds and writes the archive; on failure error says why.
+bool WriteStuffFile(const std::filesystem::path& path, std::span<const StuffEntry> members, std::string& error);
