@@ -1,0 +1,71 @@
+#include "media/Music.h"
+
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "shell/GameState.h"
+
+namespace {
+
+std::string gMusicFile;
+bool gMusicOpen = false;
+
+void MusicError(const char* what)
+{
+    Audio().MusicClose();
+    gMusicOpen = false;
+    gGame.musicOn = false;
+    LogLine("music off for this run: %s %s", what, gMusicFile.c_str());
+}
+
+}
+
+std::string MusicFileName(std::string_view name) { return "music\\" + std::string(name) + ".mid"; }
+
+void PlayMusic(std::string_view fileName)
+{
+    if (!gGame.musicOn)
+        return;
+    Audio().MusicClose();
+    gMusicOpen = false;
+    gMusicFile = std::string(fileName);
+    // A level without a tune is not a player error.
+    if (fileName.empty() || fileName == MusicFileName("")) {
+        LogLine("no music named");
+        return;
+    }
+    const auto path = ResolveDataPath(fileName);
+    if (!path) {
+        MusicError("cannot find");
+        return;
+    }
+    if (!Audio().MusicOpen(*path)) {
+        MusicError("cannot open");
+        return;
+    }
+    gMusicOpen = true;
+    if (!Audio().MusicPlay())
+        MusicError("cannot play");
+}
+
+void StopMusic()
+{
+    Audio().MusicClose();
+    gMusicOpen = false;
+}
+
+bool MusicPlaying() { return gMusicOpen && Audio().MusicPlaying(); }
+
+const std::string& MusicFile() { return gMusicFile; }
+
+void ProcessMusicEvents()
+{
+    if (!Audio().MusicTakeFinished() || !gMusicOpen)
+        return;
+    if (!gGame.musicOn) {
+        StopMusic();
+        return;
+    }
+    if (!Audio().MusicPlay())
+        MusicError("cannot play again");
+}

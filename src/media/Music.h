@@ -1,0 +1,21 @@
+#pragma once
+// MIDI music from the folder "music". Each play closes the player, loads the file and starts it;
+// when a piece ends by itself it is played again, so music loops. Any player error closes the
+// player and switches music off until the program ends.
+
+#include <string>
+#include <string_view>
+
+// "music\" + name + ".mid"
+std::string MusicFileName(std::string_view name);
+// Plays a music file (a data-folder name such as "music\mox1.mid"). Nothing happens while music
+// is off. An empty name only stops the music.
+void PlayMusic(std::string_view fileName);
+// Closes the player; music stays on.
+void StopMusic();
+bool MusicPlaying();
+// The file last given to PlayMusic.
+const std::string& MusicFile();
+// Called by the main loop (and the pump of the modal loops) on every pass: turns the player's
+// "finished" into the next play of the same file.
+void ProcessMusicEvents();

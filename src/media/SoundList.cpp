@@ -1,0 +1,108 @@
+#include "media/SoundList.h"
+
+#include "platform/Log.h"
+#include "shell/GameState.h"
+
+#include <algorithm>
+#include <utility>
+
+std::unique_ptr<tsoundlist> gSoundList;
+
+tsoundlist::tsoundlist(WaveLoader loader) : loader_(std::move(loader)) {}
+
+bool tsoundlist::Enabled() const { return gGame.soundAvailable && gGame.soundOn && Audio().IsOpen(); }
+
+void tsoundlist::PlaySound(std::string_view name, int32_t pan)
+{
+    if (!Enabled())
+        return;
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+        [name](const SoundEntry& entry) { return entry.name == name; });
+    if (found != entries_.end() && !found->buffer.Playing()) {
+        found->buffer.SetPan(pan);
+        found->buffer.Play(false);
+        return;
+    }
+    SoundEntry entry;
+    entry.name = std::string(name);
+    if (!loader_ || !loader_(name, entry.buffer) || !entry.buffer.Loaded()) {
+        ShowFileWarning("Sound Warning: File " + entry.name + " not found");
+        return;
+    }
+    // Only a sound that did load pushes the oldest out, so a missing name cannot empty the list.
+    if (entries_.size() >= kMaxEntries)
+        entries_.pop_back();
+    entry.buffer.SetPan(pan);
+    entry.buffer.Play(false);
+    entries_.push_front(std::move(entry));
+}
+
+void tsoundlist::PlayLooping(std::string_view name, int32_t pan)
+{
+    if (!Enabled() || looping_.Loaded())
+        return;
+    if (!loader_ || !loader_(name, looping_) || !looping_.Loaded()) {
+        looping_.Release();
+        LogLine("looping sound %.*s not found", static_cast<int>(name.size()), name.data());
+        return;
+    }
+    loopingName_ = std::string(name);
+    looping_.SetPan(pan);
+    looping_.Play(true);
+}
+
+void tsoundlist::StopLooping()
+{
+    looping_.Stop();
+    looping_.Release();
+    loopingName_.clear();
+}
+
+void tsoundlist::PauseLooping(bool paused)
+{
+    if (paused)
+        looping_.Stop();
+    else if (Enabled())
+        looping_.Play(true);
+}
+
+std::vector<std::string> tsoundlist::Names() const
+{
+    std::vector<std::string> names;
+    for (const SoundEntry& entry : entries_)
+        names.push_back(entry.name);
+    return names;
+}
+
+void PlaySound(std::string_view name, int32_t pan)
+{
+    if (gSoundList)
+        gSoundList->PlaySound(name, pan);
+}
+
+void PlayLooping(std::string_view name, int32_t pan)
+{
+    if (gSoundList)
+        gSoundList->PlayLooping(name, pan);
+}
+
+void StopLooping()
+{
+    if (gSoundList)
+        gSoundList->StopLooping();
+}
+
+bool SetupSound() { return Audio().Open(); }
+
+void ReleaseSound() { Audio().Close(); }
+
+void SetEffectsPaused(bool paused) { Audio().PauseEffects(paused); }
+
+int32_t PanFromX(int32_t x)
+{
+    const int32_t half = gGame.screenWidth / 2;
+    if (half <= 0)
+        return 0;
+    // The original value runs past the ends for positions off the screen.
+    return std::clamp((10000 / half) * (x - half), kPanLeft, kPanRight);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The sound list: recently played effects stay loaded, newest first, at most nine of them after
+// an addition. A name asked for while its buffer still plays gets a second buffer and plays over
+// itself. One more buffer holds the looping background sound.
+
+#include "media/Wave.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class tsoundlist {
+public:
+    // Loads the named effect into the buffer; true when the buffer holds it.
+    using WaveLoader = std::function<bool(std::string_view name, SoundBuffer& buffer)>;
+    static constexpr size_t kMaxEntries = 9;
+
+    explicit tsoundlist(WaveLoader loader);
+
+    // Plays an effect once. Does nothing unless sound is available and effects are on.
+    void PlaySound(std::string_view name, int32_t pan);
+    // Starts the looping sound unless one exists already.
+    void PlayLooping(std::string_view name, int32_t pan);
+    // Stops and releases the looping sound.
+    void StopLooping();
+    // Silences the looping sound but keeps it, so that it can go on where the game resumes.
+    void PauseLooping(bool paused);
+    bool HasLooping() const { return looping_.Loaded(); }
+    const std::string& LoopingName() const { return loopingName_; }
+
+    // The loaded names, newest first.
+    std::vector<std::string> Names() const;
+
+private:
+    struct SoundEntry {
+        SoundBuffer buffer;
+        std::string name;
+    };
+
+    bool Enabled() const;
+
+    WaveLoader loader_;
+    std::list<SoundEntry> entries_;
+    SoundBuffer looping_;
+    std::string loopingName_;
+};
+
+// The game's sound list, made by the start-up from "sounds.stuff" and kept to the end.
+extern std::unique_ptr<tsoundlist> gSoundList;
+
+// The same operations on the game's list; nothing happens while there is none.
+void PlaySound(std::string_view name, int32_t pan);
+void PlayLooping(std::string_view name, int32_t pan);
+void StopLooping();
+
+// Opens the sound device; the start-up stores the result in sound available.
+bool SetupSound();
+void ReleaseSound();
+// Effects pause while the window is inactive; music keeps playing.
+void SetEffectsPaused(bool paused);
+
+// The pan for a horizontal screen position: 0 in the middle, 31 per pixel off it at 640 wide,
+// clamped to the full left and right.
+int32_t PanFromX(int32_t x);

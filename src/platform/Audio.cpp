@@ -1,0 +1,333 @@
+#include "platform/Audio.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+StereoGains GainsFromPan(int32_t pan)
+{
+    pan = std::clamp(pan, kPanLeft, kPanRight);
+    // Hundredths of a decibel: the far side's amplitude is 10^(-|pan| / 2000).
+    const double far = 255.0 * std::pow(10.0, -std::abs(pan) / 2000.0);
+    const auto farGain = static_cast<uint8_t>(std::lround(far));
+    StereoGains gains;
+    if (pan > 0)
+        gains.left = farGain;
+    else if (pan < 0)
+        gains.right = farGain;
+    return gains;
+}
+
+fs::path FindSoundFont()
+{
+    if (const char* env = std::getenv("SDL_SOUNDFONTS"); env && *env)
+        return fs::path(env);
+    static const char* const kPlaces[] = {
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/soundfonts/default.sf2",
+    };
+    for (const char* place : kPlaces) {
+        std::error_code ec;
+        if (fs::is_regular_file(place, ec))
+            return fs::path(place);
+    }
+    return {};
+}
+
+namespace {
+
+// Set on the audio thread when the music ends; read and cleared by the game's own thread.
+std::atomic<bool> gMusicFinished{false};
+
+void SDLCALL OnMusicFinished() { gMusicFinished.store(true); }
+
+SDL_AudioFormat SourceFormat(int32_t bytesPerSample)
+{
+    switch (bytesPerSample) {
+    case 1: return AUDIO_U8;
+    case 2: return AUDIO_S16LSB;
+    case 4: return AUDIO_S32LSB;
+    default: return 0;
+    }
+}
+
+int32_t DeviceBytesPerSample(Uint16 format) { return SDL_AUDIO_BITSIZE(format) / 8; }
+
+class SdlAudio final : public AudioBackend {
+public:
+    ~SdlAudio() override { Close(); }
+
+    bool Open() override
+    {
+        if (open_)
+            return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            LogLine("no sound: %s", SDL_GetError());
+            return false;
+        }
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            LogLine("no sound device: %s", Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        deviceRate_ = rate;
+        deviceFormat_ = format;
+        deviceChannels_ = channels;
+        // Up to nine list entries, the looping sound and overlaps of each: the default 8 is too few.
+        Mix_AllocateChannels(kChannels);
+        mixerInitFlags_ = Mix_Init(MIX_INIT_MID);
+        if (const fs::path font = FindSoundFont(); !font.empty())
+            Mix_SetSoundFonts(font.c_str());
+        Mix_HookMusicFinished(&OnMusicFinished);
+        open_ = true;
+        return true;
+    }
+
+    void Close() override
+    {
+        if (!open_)
+            return;
+        MusicClose();
+        Mix_HookMusicFinished(nullptr);
+        Mix_HaltChannel(-1);
+        chunks_.clear();
+        Mix_CloseAudio();
+        if (mixerInitFlags_ != 0)
+            Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
+    }
+
+    bool IsOpen() const override { return open_; }
+
+    int32_t CreateChunk(std::span<const uint8_t> pcm, const PcmFormat& format) override
+    {
+        if (!open_)
+            return 0;
+        const SDL_AudioFormat source = SourceFormat(format.bytesPerSample);
+        // Wave buffers took 100 Hz and up; lower rates would also blow the samples up hundreds
+        // of times over in the conversion.
+        if (source == 0 || format.channels < 1 || format.channels > 8 || format.rate < kMinRate)
+            return 0;
+        const size_t frame = static_cast<size_t>(format.channels) * static_cast<size_t>(format.bytesPerSample);
+        const size_t length = pcm.size() / frame * frame;
+        if (length == 0)
+            return 0;
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, source, static_cast<Uint8>(format.channels), format.rate,
+                deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0)
+            return 0;
+        const size_t multiple = static_cast<size_t>(std::max(cvt.len_mult, 1));
+        if (length > kMaxWorkBytes / multiple)
+            return 0;
+        auto data = std::make_unique<Loaded>();
+        data->samples.assign(length * multiple, 0);
+        std::copy(pcm.begin(), pcm.begin() + static_cast<std::ptrdiff_t>(length), data->samples.begin());
+        size_t converted = length;
+        if (cvt.needed) {
+            cvt.buf = data->samples.data();
+            cvt.len = static_cast<int>(length);
+            if (SDL_ConvertAudio(&cvt) != 0)
+                return 0;
+            converted = static_cast<size_t>(cvt.len_cvt);
+        }
+        const size_t deviceFrame = static_cast<size_t>(deviceChannels_ * DeviceBytesPerSample(deviceFormat_));
+        converted = converted / deviceFrame * deviceFrame;
+        if (converted == 0)
+            return 0;
+        data->samples.resize(converted);
+        data->chunk = Mix_QuickLoad_RAW(data->samples.data(), static_cast<Uint32>(converted));
+        if (!data->chunk)
+            return 0;
+        const int32_t id = nextChunk_++;
+        chunks_.emplace(id, std::move(data));
+        return id;
+    }
+
+    void FreeChunk(int32_t chunk) override { chunks_.erase(chunk); }
+
+    int32_t PlayChunk(int32_t chunk, int32_t pan, bool looping) override
+    {
+        Mix_Chunk* mixChunk = Find(chunk);
+        if (!mixChunk)
+            return -1;
+        const int channel = FreeChannel();
+        if (channel < 0)
+            return -1;
+        // The pan goes on the idle channel first, so no sample plays with a stale one.
+        SetChannelPan(channel, pan);
+        return Mix_PlayChannel(channel, mixChunk, looping ? -1 : 0);
+    }
+
+    void SetChannelPan(int32_t channel, int32_t pan) override
+    {
+        if (!open_ || channel < 0 || channel >= Mix_AllocateChannels(-1))
+            return;
+        const StereoGains gains = GainsFromPan(pan);
+        Mix_SetPanning(channel, gains.left, gains.right);
+    }
+
+    bool ChannelPlaying(int32_t channel, int32_t chunk) const override
+    {
+        if (!open_ || channel < 0 || channel >= Mix_AllocateChannels(-1))
+            return false;
+        Mix_Chunk* mixChunk = Find(chunk);
+        return mixChunk && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == mixChunk;
+    }
+
+    void StopChannel(int32_t channel) override
+    {
+        if (open_ && channel >= 0 && channel < Mix_AllocateChannels(-1))
+            Mix_HaltChannel(channel);
+    }
+
+    void PauseEffects(bool paused) override
+    {
+        if (!open_)
+            return;
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
+    }
+
+    bool MidiAvailable() const override
+    {
+        return open_ && Mix_HasMusicDecoder("MIDI") && !FindSoundFont().empty();
+    }
+
+    bool MusicOpen(const fs::path& file) override
+    {
+        MusicClose();
+        if (!open_)
+            return false;
+        // The synthesiser takes nearly anything named .mid and plays silence: a file that is no
+        // standard MIDI file (plain or in a RIFF wrapper) is an open error, as on a real sequencer.
+        char magic[4] = {};
+        std::ifstream in(file, std::ios::binary);
+        if (!in.read(magic, 4) || (std::memcmp(magic, "MThd", 4) != 0 && std::memcmp(magic, "RIFF", 4) != 0)) {
+            LogLine("music %s: not a MIDI file", file.c_str());
+            return false;
+        }
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        if (!music_) {
+            LogLine("music %s: %s", file.c_str(), Mix_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    bool MusicPlay() override
+    {
+        if (!music_)
+            return false;
+        if (Mix_PlayingMusic())
+            Mix_HaltMusic();
+        gMusicFinished.store(false);
+        if (Mix_PlayMusic(music_.get(), 0) != 0) {
+            LogLine("music: %s", Mix_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    void MusicClose() override
+    {
+        if (music_) {
+            Mix_HaltMusic();
+            music_.reset();
+        }
+        // Halting runs the finished hook; that is not an end of the music.
+        gMusicFinished.store(false);
+    }
+
+    bool MusicPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+
+    bool MusicTakeFinished() override { return gMusicFinished.exchange(false); }
+
+private:
+    static constexpr int kChannels = 32;
+    static constexpr int kMaxChannels = 256;
+    static constexpr int32_t kMinRate = 100;
+    // The conversion's working buffer; far above any effect (a minute of 44.1 kHz stereo is 10 MB).
+    static constexpr size_t kMaxWorkBytes = size_t{1} << 28;
+
+    struct MusicFree {
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    };
+    // The mixer does not own sample memory it was given raw: the chunk goes first (halting its
+    // channels), then the samples.
+    struct Loaded {
+        ~Loaded()
+        {
+            if (chunk)
+                Mix_FreeChunk(chunk);
+        }
+        std::vector<uint8_t> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    Mix_Chunk* Find(int32_t chunk) const
+    {
+        const auto it = chunks_.find(chunk);
+        return it == chunks_.end() ? nullptr : it->second->chunk;
+    }
+
+    int FreeChannel()
+    {
+        if (!open_)
+            return -1;
+        int count = Mix_AllocateChannels(-1);
+        for (int channel = 0; channel < count; ++channel)
+            if (Mix_Playing(channel) == 0)
+                return channel;
+        if (count >= kMaxChannels)
+            return -1;
+        Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
+        return count;
+    }
+
+    bool open_ = false;
+    int mixerInitFlags_ = 0;
+    int deviceRate_ = 44100;
+    Uint16 deviceFormat_ = AUDIO_S16SYS;
+    int deviceChannels_ = 2;
+    int32_t nextChunk_ = 1;
+    std::map<int32_t, std::unique_ptr<Loaded>> chunks_;
+    std::unique_ptr<Mix_Music, MusicFree> music_;
+};
+
+SdlAudio& SdlBackend()
+{
+    static SdlAudio backend;
+    return backend;
+}
+
+AudioBackend* gInstalled = nullptr;
+
+}
+
+AudioBackend& Audio() { return gInstalled ? *gInstalled : SdlBackend(); }
+
+void SetAudioBackend(AudioBackend* backend) { gInstalled = backend; }

@@ -1,0 +1,222 @@
+#include "SoundFixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+class SoundList : public SoundFixture {
+protected:
+    static std::string Name(int i) { return "s" + std::to_string(i) + ".wav"; }
+
+    // Members s0..s9 of 10 ms; s0..s8 played one after another, so the list is full.
+    void PlayNine(tsoundlist& list)
+    {
+        for (int i = 0; i < 10; ++i)
+            AddMember(Name(i), 10);
+        for (int i = 0; i < 9; ++i) {
+            list.PlaySound(Name(i), 0);
+            audio_.fake.nowMs += 50;
+        }
+    }
+};
+
+TEST_F(SoundList, ReplaysAnIdleEntryWithoutLoadingAgain)
+{
+    AddMember("door.wav", 100);
+    tsoundlist list(Loader());
+    list.PlaySound("door.wav", 0);
+    audio_.fake.nowMs = 200;
+    list.PlaySound("door.wav", 3100);
+    EXPECT_EQ(loads_["door.wav"], 1);
+    ASSERT_EQ(audio_.fake.plays.size(), 2u);
+    EXPECT_EQ(audio_.fake.plays[0].chunk, audio_.fake.plays[1].chunk);
+    EXPECT_EQ(audio_.fake.plays[1].pan, 3100);
+    EXPECT_FALSE(audio_.fake.plays[1].looping);
+    EXPECT_EQ(list.Names(), std::vector<std::string>{"door.wav"});
+}
+
+TEST_F(SoundList, ASoundStillPlayingGetsASecondBufferAndBothPlay)
+{
+    AddMember("door.wav", 500);
+    tsoundlist list(Loader());
+    list.PlaySound("door.wav", 0);
+    audio_.fake.nowMs = 100;
+    list.PlaySound("door.wav", -2000);
+    EXPECT_EQ(loads_["door.wav"], 2);
+    ASSERT_EQ(audio_.fake.plays.size(), 2u);
+    const int32_t first = audio_.fake.plays[0].chunk;
+    const int32_t second = audio_.fake.plays[1].chunk;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(audio_.fake.Sounding(first), 1);
+    EXPECT_EQ(audio_.fake.Sounding(second), 1);
+    EXPECT_EQ(list.Names(), (std::vector<std::string>{"door.wav", "door.wav"}));
+
+    // Later the newest idle buffer is the one replayed.
+    audio_.fake.nowMs = 1000;
+    list.PlaySound("door.wav", 0);
+    EXPECT_EQ(loads_["door.wav"], 2);
+    EXPECT_EQ(audio_.fake.plays.back().chunk, second);
+}
+
+TEST_F(SoundList, KeepsNineEntriesAndDropsTheOldestLoaded)
+{
+    tsoundlist list(Loader());
+    PlayNine(list);
+    ASSERT_EQ(list.Names().size(), 9u);
+    EXPECT_TRUE(audio_.fake.freed.empty());
+    const int32_t firstChunk = audio_.fake.plays[0].chunk;
+
+    list.PlaySound("s9.wav", 0);
+    const std::vector<std::string> names = list.Names();
+    ASSERT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.front(), "s9.wav");
+    EXPECT_EQ(names.back(), "s1.wav");
+    EXPECT_EQ(audio_.fake.freed, std::vector<int32_t>{firstChunk});
+
+    // The first sound was dropped: it is loaded again, and now s1 goes.
+    list.PlaySound("s0.wav", 0);
+    EXPECT_EQ(loads_["s0.wav"], 2);
+    EXPECT_EQ(list.Names().front(), "s0.wav");
+    EXPECT_EQ(list.Names().back(), "s2.wav");
+}
+
+TEST_F(SoundList, ReplayingDoesNotMoveAnEntryToTheFront)
+{
+    tsoundlist list(Loader());
+    PlayNine(list);
+    list.PlaySound("s0.wav", 0); // idle: played from where it is
+    audio_.fake.nowMs += 50;
+    list.PlaySound("s9.wav", 0);
+    EXPECT_EQ(loads_["s0.wav"], 1);
+    const std::vector<std::string> names = list.Names();
+    EXPECT_EQ(names.back(), "s1.wav");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "s0.wav"), 0);
+}
+
+TEST_F(SoundList, AMissingNameWarnsAndLeavesTheListAlone)
+{
+    tsoundlist list(Loader());
+    PlayNine(list);
+    const std::vector<std::string> before = list.Names();
+    for (int i = 0; i < 5; ++i)
+        list.PlaySound("missing.wav", 0);
+    EXPECT_EQ(list.Names(), before);
+    EXPECT_TRUE(audio_.fake.freed.empty());
+    EXPECT_EQ(audio_.fake.plays.size(), 9u);
+}
+
+TEST_F(SoundList, AMemberTheMixerCannotTakeIsNotKept)
+{
+    members_["broken.wav"] = MakeWave(WaveSpec{.wave = "WAVX"});
+    tsoundlist list(Loader());
+    list.PlaySound("broken.wav", 0);
+    EXPECT_TRUE(list.Names().empty());
+    EXPECT_TRUE(audio_.fake.plays.empty());
+}
+
+TEST_F(SoundList, NamesAreComparedExactly)
+{
+    AddMember("door.wav", 10);
+    AddMember("Door.wav", 10);
+    tsoundlist list(Loader());
+    list.PlaySound("door.wav", 0);
+    audio_.fake.nowMs = 100;
+    list.PlaySound("Door.wav", 0);
+    EXPECT_EQ(loads_["Door.wav"], 1);
+    EXPECT_EQ(list.Names().size(), 2u);
+}
+
+struct Switches {
+    const char* what;
+    bool available;
+    bool on;
+    bool deviceOpen;
+};
+
+class SoundListSwitches : public SoundFixture, public testing::WithParamInterface<Switches> {};
+
+TEST_P(SoundListSwitches, NothingLoadsOrPlaysWhileSoundIsOff)
+{
+    gGame.soundAvailable = GetParam().available;
+    gGame.soundOn = GetParam().on;
+    audio_.fake.open = GetParam().deviceOpen;
+    AddMember("door.wav", 10);
+    tsoundlist list(Loader());
+    list.PlaySound("door.wav", 0);
+    list.PlayLooping("door.wav", 0);
+    EXPECT_TRUE(loads_.empty());
+    EXPECT_TRUE(audio_.fake.plays.empty());
+    EXPECT_FALSE(list.HasLooping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundListSwitches,
+    testing::Values(Switches{"unavailable", false, true, true}, Switches{"effectsOff", true, false, true},
+        Switches{"noDevice", true, true, false}),
+    [](const testing::TestParamInfo<Switches>& info) { return std::string(info.param.what); });
+
+TEST_F(SoundList, OneLoopingSoundAtATime)
+{
+    AddMember("wind.wav", 10);
+    AddMember("rain.wav", 10);
+    tsoundlist list(Loader());
+    list.PlayLooping("wind.wav", -500);
+    ASSERT_EQ(audio_.fake.plays.size(), 1u);
+    EXPECT_TRUE(audio_.fake.plays[0].looping);
+    EXPECT_EQ(audio_.fake.plays[0].pan, -500);
+    // A looping sound never ends by itself.
+    audio_.fake.nowMs = 100000;
+    EXPECT_EQ(audio_.fake.Sounding(audio_.fake.plays[0].chunk), 1);
+
+    list.PlayLooping("rain.wav", 0);
+    EXPECT_EQ(audio_.fake.plays.size(), 1u);
+    EXPECT_EQ(list.LoopingName(), "wind.wav");
+    // The looping sound is not one of the list's entries.
+    EXPECT_TRUE(list.Names().empty());
+
+    list.StopLooping();
+    EXPECT_FALSE(list.HasLooping());
+    EXPECT_EQ(audio_.fake.freed, std::vector<int32_t>{audio_.fake.plays[0].chunk});
+    list.PlayLooping("rain.wav", 0);
+    EXPECT_EQ(list.LoopingName(), "rain.wav");
+    EXPECT_EQ(audio_.fake.Sounding(audio_.fake.plays.back().chunk), 1);
+}
+
+TEST_F(SoundList, APausedLoopKeepsItsBufferAndGoesOn)
+{
+    AddMember("wind.wav", 10);
+    tsoundlist list(Loader());
+    list.PlayLooping("wind.wav", 0);
+    const int32_t chunk = audio_.fake.plays[0].chunk;
+    list.PauseLooping(true);
+    EXPECT_EQ(audio_.fake.Sounding(chunk), 0);
+    EXPECT_TRUE(list.HasLooping());
+    list.PauseLooping(false);
+    EXPECT_EQ(audio_.fake.Sounding(chunk), 1);
+    EXPECT_EQ(loads_["wind.wav"], 1);
+    EXPECT_TRUE(audio_.fake.freed.empty());
+}
+
+TEST_F(SoundList, AMissingLoopLeavesNoLoopingSound)
+{
+    tsoundlist list(Loader());
+    list.PlayLooping("nothing.wav", 0);
+    EXPECT_FALSE(list.HasLooping());
+    AddMember("wind.wav", 10);
+    list.PlayLooping("wind.wav", 0);
+    EXPECT_TRUE(list.HasLooping());
+}
+
+TEST_F(SoundList, TheGameListIsOptional)
+{
+    AddMember("door.wav", 10);
+    PlaySound("door.wav", 0);
+    PlayLooping("door.wav", 0);
+    StopLooping();
+    EXPECT_TRUE(audio_.fake.plays.empty());
+    gSoundList = std::make_unique<tsoundlist>(Loader());
+    PlaySound("door.wav", 0);
+    EXPECT_EQ(audio_.fake.plays.size(), 1u);
+}
+
+}
