@@ -103,6 +103,9 @@ void noteOddities(const TileRecordData& tile, std::set<int32_t>& seen, std::vect
                 return;
             }
     };
+    if (!tile.hasPicture() && (tile.pictureWidth != 0 || tile.pictureHeight != 0))
+        warnings.push_back(name + ": a picture of " + std::to_string(tile.pictureWidth) + " x " +
+                           std::to_string(tile.pictureHeight) + " pixels is no picture");
     checkList("Frames", tile.Frames);
     checkList("CutList", tile.CutList);
     checkList("ReplaceList", tile.ReplaceList);

@@ -55,7 +55,7 @@ struct TileSetData {
     std::vector<TileRecordData> records; // in file order
     // Oddities the game copes with but an author should hear of: a repeated tile number (the
     // later record wins), a Shape above 28 (blocks like a solid tile), an animation frame or a
-    // list entry outside the tile table.
+    // list entry outside the tile table, a picture size with one side 0.
     std::vector<std::string> warnings;
 };
 

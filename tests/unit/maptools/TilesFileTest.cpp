@@ -124,13 +124,15 @@ TEST(TilesFile, OdditiesAreKeptAndReported)
     RawTile first{.number = 3, .shape = 1};
     RawTile again{.number = 3, .shape = 29};
     RawTile wildFrame{.number = 4, .shape = 255, .frames = {5000}};
-    auto bytes = join({first.bytes(), again.bytes(), wildFrame.bytes()});
+    RawTile flat{.number = 6, .w = 7, .h = 0};
+    auto bytes = join({first.bytes(), again.bytes(), wildFrame.bytes(), flat.bytes()});
     TileSetData set;
     std::string error;
     ASSERT_TRUE(ReadTilesFile(bytes, set, error)) << error;
-    ASSERT_EQ(set.records.size(), 3u);
-    // tile 3 twice, shape 29, shape 255, frame 5000
-    EXPECT_EQ(set.warnings.size(), 4u);
+    ASSERT_EQ(set.records.size(), 4u);
+    // tile 3 twice, shape 29, shape 255, frame 5000, a 7 x 0 picture
+    EXPECT_EQ(set.warnings.size(), 5u);
+    EXPECT_EQ(set.records[3].pictureWidth, 7); // kept as stored, so the file round trips
     ASSERT_NE(FindTile(set, 3), nullptr);
     EXPECT_EQ(FindTile(set, 3)->Shape, 29); // the later record wins
     EXPECT_EQ(FindTile(set, 8), nullptr);
