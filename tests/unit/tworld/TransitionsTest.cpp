@@ -59,8 +59,9 @@ TEST(Transitions, SlidesMoveSeventyTwoPixelsAFrame)
             const int32_t i = c.first + c.step * static_cast<int32_t>(f);
             const Image& frame = out.frames[f];
             auto at = [&](int32_t p) { return c.horizontal ? frame.at(p, 240) : frame.at(320, p); };
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(at(i - 1), c.before) << "frame " << f;
+            }
             EXPECT_EQ(at(i), c.after) << "frame " << f;
         }
     }
@@ -129,10 +130,8 @@ TEST_F(WorldTest, EachTransitionOfASwitchPresentsItsFrames)
         EXPECT_EQ(output_.frames.size(), c.frames);
         EXPECT_EQ(TickCount() - start, c.pausedMs);
         ASSERT_FALSE(output_.frames.empty());
-        if (c.kind == 7)
-            EXPECT_NE(output_.frames[0].at(5, 5), 0); // the old picture, whitened
-        else
-            EXPECT_EQ(output_.frames[0].at(5, 5), 0);
+        // The flash starts from the old picture, whitened; the others from black.
+        EXPECT_EQ(output_.frames[0].at(5, 5) != 0, c.kind == 7);
     }
 }
 
