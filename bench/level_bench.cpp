@@ -3,15 +3,10 @@
 // followed by the switch that puts the level on screen. Each is set against a plain memcpy of the
 // same bytes, measured in the same run.
 
-// The tile-file writer and the tile table both name their list limits kMaxFrames, kMaxCutList
-// and kMaxReplaceList; the writer's are renamed here so that both can be seen in this file.
-#define kMaxFrames kTilesFileMaxFrames
-#define kMaxCutList kTilesFileMaxCutList
-#define kMaxReplaceList kTilesFileMaxReplaceList
+// First, before anything brings in the tile table (see there).
+#include "levels/TilesFileRenamed.h"
+
 #include "TilesWriter.h"
-#undef kMaxFrames
-#undef kMaxCutList
-#undef kMaxReplaceList
 
 #include "MapWriter.h"
 #include "StuffWriter.h"

@@ -1,12 +1,5 @@
-// The tile-file reader and the tile table both name their list limits kMaxFrames, kMaxCutList
-// and kMaxReplaceList; the reader's are renamed here so that both can be seen in this file.
-#define kMaxFrames kTilesFileMaxFrames
-#define kMaxCutList kTilesFileMaxCutList
-#define kMaxReplaceList kTilesFileMaxReplaceList
-#include "levels/TilesFile.h"
-#undef kMaxFrames
-#undef kMaxCutList
-#undef kMaxReplaceList
+// First, before anything brings in the tile table (see there).
+#include "levels/TilesFileRenamed.h"
 
 #include "levels/LevelFiles.h"
 #include "media/PixelFormat.h"
