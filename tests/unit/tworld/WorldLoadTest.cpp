@@ -44,6 +44,18 @@ TEST_F(WorldTest, RestartRunsInitAgainWithoutDuplicatesAndKeepsTheParameters)
     EXPECT_TRUE(w.Info.Map.empty());
 }
 
+TEST_F(WorldTest, ANewGameReadsTheTileSetAfresh)
+{
+    tworld& w = WorldOnA();
+    gTileSet.Get(5)->Shape = 9; // changed during the last game
+    w.RestartWorld();
+    EXPECT_TRUE(w.TilesetName.empty());
+    ASSERT_TRUE(w.LoadLevel("a", 0, 0, 0, nullptr, false));
+    w.SwitchLevel();
+    EXPECT_EQ(gTileSet.Get(5)->Shape, 1);
+    EXPECT_EQ(w.TilesetName, "common");
+}
+
 TEST_F(WorldTest, ALevelIsPendingUntilTheSwitch)
 {
     tworld& w = WorldOnA();
@@ -165,7 +177,7 @@ TEST_F(WorldTest, ABadLevelIsRefusedBeforeAnythingOfTheCurrentOneGoes)
         EXPECT_FALSE(w.LoadLevel("bad", 0, 0, 6, nullptr, false));
         EXPECT_FALSE(w.LevelPending());
         EXPECT_EQ(w.LevelMap.get(), onScreen);
-        EXPECT_FALSE(sceneryFreed);
+        ASSERT_FALSE(sceneryFreed);
         EXPECT_TRUE(w.Objects.Contains(scenery));
         EXPECT_EQ(w.Objects.PendingAdditions(), queued);
         EXPECT_EQ(w.Info.RightLevel, infoBefore.RightLevel);
