@@ -127,8 +127,8 @@ private:
         if (split.unterminatedQuote)
             Note("unterminated quote");
         if (split.givenCount < sl.info->minArgs || split.givenCount > sl.info->maxArgs)
-            LogLine("%s:%d: %s takes %d to %d arguments, got %zu", name_.c_str(), lineNo_,
-                    std::string(sl.keyword).c_str(), sl.info->minArgs, sl.info->maxArgs, split.givenCount);
+            LogLine("%s:%d: %s takes %d to %d arguments, got %zu; missing ones take their defaults", name_.c_str(),
+                    lineNo_, std::string(sl.keyword).c_str(), sl.info->minArgs, sl.info->maxArgs, split.givenCount);
         Command(sl, split.args);
     }
 

@@ -352,6 +352,8 @@ private:
                 Error("condition is not of the form name = value: " + args[8]);
         } else if (word == "talk") {
             Rectangle(args, 1);
+            if (!At(args, 5).empty() && !AssignmentParses(args[5], false))
+                Error("condition is not of the form name = value: " + args[5]);
             Member(At(args, 6), ".talk");
         } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer") {
             Sprite(At(args, 1));

@@ -1,6 +1,7 @@
 #include "levels/ScriptMembers.h"
 
 #include "levels/ScriptStatements.h"
+#include "media/Stuff.h"
 #include "media/TextLines.h"
 #include "platform/Files.h"
 
@@ -48,4 +49,16 @@ std::optional<std::vector<std::string>> FolderScriptMembers::ReadLines(std::stri
 bool FolderScriptMembers::Has(std::string_view member) const
 {
     return IsSafeMemberName(member) && ResolveIn(dir_, member).has_value();
+}
+
+std::optional<std::vector<std::string>> StuffScriptMembers::ReadLines(std::string_view member) const
+{
+    if (!IsSafeMemberName(member))
+        return std::nullopt;
+    return stuff_->ReadMemberLines(member);
+}
+
+bool StuffScriptMembers::Has(std::string_view member) const
+{
+    return IsSafeMemberName(member) && stuff_->ReadMember(member).has_value();
 }

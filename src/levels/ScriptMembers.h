@@ -28,6 +28,19 @@ private:
     std::map<std::string, std::string, std::less<>> members_; // by lower-case name
 };
 
+class tStuff;
+
+// The level archive; a loose file of the member's name in the data folder wins over the member.
+class StuffScriptMembers : public ScriptMembers {
+public:
+    explicit StuffScriptMembers(tStuff& stuff) : stuff_(&stuff) {}
+    std::optional<std::vector<std::string>> ReadLines(std::string_view member) const override;
+    bool Has(std::string_view member) const override;
+
+private:
+    tStuff* stuff_; // reading moves the archive's cursor, not what it holds
+};
+
 // Loose files in one folder stand for the members of an archive (content sources, modders).
 class FolderScriptMembers : public ScriptMembers {
 public:

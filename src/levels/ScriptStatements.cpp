@@ -93,6 +93,17 @@ const StatementInfo* FindStatement(Statement id)
     return nullptr;
 }
 
+bool IsStatementKeyword(std::string_view name)
+{
+    for (const auto& info : kStatements) {
+        if (info.id == Statement::Assignment)
+            return false;
+        if (info.keyword == name)
+            return true;
+    }
+    return false;
+}
+
 ScriptLine RecogniseLine(std::string_view line)
 {
     ScriptLine out;

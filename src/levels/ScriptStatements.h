@@ -76,6 +76,10 @@ struct ScriptLine {
     bool parenthesised = false;
 };
 
+// True for the keywords recognised before the assignment ("if", "giveitem"...): a variable of
+// that name would come back from a save line as that statement, so none may be made.
+bool IsStatementKeyword(std::string_view name);
+
 // A line already cut at its comment and trimmed. A keyword counts when the line is the keyword
 // alone or it is followed by "(" or a blank; a line with "=" anywhere is an assignment unless
 // an earlier statement claimed it.

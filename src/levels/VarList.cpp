@@ -1,5 +1,7 @@
 #include "levels/VarList.h"
 
+#include "levels/ScriptStatements.h"
+
 #include <algorithm>
 
 namespace {
@@ -139,7 +141,7 @@ bool tvarlist::ParseAssignment(std::string_view statement, tvariable& out) const
         return false;
     std::string_view name = TrimBlanks(statement.substr(0, eq));
     std::string_view value = TrimBlanks(statement.substr(eq + 1));
-    if (!IsIdentifier(name) || IsReservedName(name))
+    if (!IsIdentifier(name) || IsReservedName(name) || IsStatementKeyword(name))
         return false;
     // A copy takes the record itself, so long texts and every kind survive unchanged.
     if (const tvariable* source = Find(value)) {

@@ -40,7 +40,8 @@ public:
 
     // name = value. The value is true/false (any case), a text in double or single quotes, an
     // integer, or the name of an existing variable whose value is copied. "true" and "false"
-    // cannot be names: they would shadow the literals in every later copy.
+    // cannot be names (they would shadow the literals in every later copy), nor the keywords a
+    // save line would be read as ("if", "giveitem"...).
     bool ParseAssignment(std::string_view statement, tvariable& out) const;
     // Parses and stores; a statement that does not parse changes nothing.
     bool Assign(std::string_view statement);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -132,6 +133,8 @@ TEST_F(LintFixture, EventsAndObjects)
         {"createwarp(hurt, x, 64, 0, 0, 32, 5)",
          "town.lvl:1: warning: rectangle corners should run from top left to bottom right"},
         {"createobj(talk, 0, 0, 32, 32, a = 1, nobody, 1)", "town.lvl:1: error: member not found: nobody.talk"},
+        {"createobj(talk, 0, 0, 32, 32, always, man, 1)",
+         "town.lvl:1: error: condition is not of the form name = value: always"},
         {"createobj(conditionwarp, cave, 0, 0, 32, 32, 1, 1, lever)",
          "town.lvl:1: error: condition is not of the form name = value: lever"},
         {"createmonster(rat, 1, 2, nothing)", "town.lvl:1: error: member not found: nothing.iteminfo"},
@@ -191,6 +194,27 @@ TEST(Lint, ProgramExitsNonZeroOnProblems)
     std::getline(in, first);
     EXPECT_EQ(first, (dir / "bad.readlevel").string() + ":2: error: unknown statement: whatever");
     fs::remove_all(dir);
+}
+
+// Every script that ships is checked against the members of its own folder.
+TEST(Lint, ScriptsInTheRepositoryAreClean)
+{
+    fs::path content = fs::path(TARVEK_SOURCE_DIR) / "content";
+    std::error_code ec;
+    if (!fs::is_directory(content, ec))
+        GTEST_SKIP() << "no content folder";
+    for (const auto& entry : fs::recursive_directory_iterator(content, ec)) {
+        std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".lvl" && ext != ".readlevel" && ext != ".iteminfo"))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        FolderScriptMembers members(entry.path().parent_path());
+        LintOptions options;
+        options.members = &members;
+        for (const LintMessage& m : LintScript(entry.path().filename().string(), SplitLines(text), options))
+            EXPECT_FALSE(m.error) << FormatLintMessage(entry.path().string(), m);
+    }
 }
 
 } // namespace

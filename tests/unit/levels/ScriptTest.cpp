@@ -1,5 +1,7 @@
 #include "levels/Script.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -433,6 +435,27 @@ TEST(ScriptDefaults, UnimplementedHostIgnoresStatements)
                 "x = 5\ninc(x)\n");
     EXPECT_TRUE(RunScript("all.readlevel", ScriptContext{info, vars, host, members}));
     EXPECT_EQ(vars.ValueText("x"), "6");
+}
+
+TEST(ScriptDefaults, IgnoredStatementsAreLogged)
+{
+    TLevelInfo info;
+    tvarlist vars;
+    ScriptHost host;
+    MemoryScriptMembers members;
+    members.Add("log.readlevel", "giveitem(k, 1)\nfoo(1)\nchangetile(1)\nx = 12abc\nif(a = 1)\n");
+    SetLogEnabled(true);
+    ::testing::internal::CaptureStderr();
+    RunScript("log.readlevel", ScriptContext{info, vars, host, members});
+    RunScript("missing.readlevel", ScriptContext{info, vars, host, members});
+    std::string log = ::testing::internal::GetCapturedStderr();
+    SetLogEnabled(false);
+    for (const char* expected : {"log.readlevel:1: giveitem has no effect here",
+                                 "log.readlevel:2: unknown statement ignored: foo(1)",
+                                 "log.readlevel:3: changetile takes 3 to 3 arguments, got 1",
+                                 "log.readlevel:4: assignment does not parse, ignored",
+                                 "log.readlevel: 1 block(s) not closed by endif", "script not found: missing.readlevel"})
+        EXPECT_NE(log.find(expected), std::string::npos) << expected << "\nin:\n" << log;
 }
 
 } // namespace

@@ -56,6 +56,11 @@ TEST(VarList, AssignmentSyntax)
         {"t = s", true, "t", VarKind::Text, 0, "dog"},
         {"true = 5", false, "", VarKind::Truth, 0, ""},
         {"FALSE = 5", false, "", VarKind::Truth, 0, ""},
+        {"if = 1", false, "", VarKind::Truth, 0, ""},
+        {"giveitem = 1", false, "", VarKind::Truth, 0, ""},
+        {"executebuysell = 1", false, "", VarKind::Truth, 0, ""},
+        {"monsterpopup = 1", true, "monsterpopup", VarKind::Integer, 1, ""},
+        {"endif = 1", true, "endif", VarKind::Integer, 1, ""},
         {"x = a = b", false, "", VarKind::Truth, 0, ""},
         {"x = \"a = b\"", true, "x", VarKind::Text, 0, "a = b"},
     };
@@ -215,12 +220,12 @@ TEST(VarList, SaveLinesReadBack)
 TEST(VarList, RemoveKeepsTheTreeWhole)
 {
     const std::vector<std::string> names = {"m", "f", "t", "b", "h", "p", "w", "a", "c", "g", "k", "n", "r", "u", "z"};
-    for (const std::string& gone : {"m", "f", "t", "a", "h", "z", "nothere"}) {
+    for (const std::string gone : {"m", "f", "t", "a", "h", "z", "nothere"}) {
         tvarlist vars;
         for (size_t i = 0; i < names.size(); ++i)
             ASSERT_TRUE(vars.Assign(names[i] + " = " + std::to_string(i)));
-        EXPECT_EQ(vars.Remove(gone), gone != std::string("nothere"));
-        size_t expected = names.size() - (gone == std::string("nothere") ? 0 : 1);
+        EXPECT_EQ(vars.Remove(gone), gone != "nothere");
+        size_t expected = names.size() - (gone == "nothere" ? 0 : 1);
         EXPECT_EQ(vars.Count(), expected) << gone;
         EXPECT_EQ(vars.WriteAll().size(), expected) << gone;
         for (size_t i = 0; i < names.size(); ++i) {
@@ -230,7 +235,7 @@ TEST(VarList, RemoveKeepsTheTreeWhole)
                 EXPECT_EQ(vars.ValueText(names[i]), std::to_string(i)) << "after removing " << gone;
         }
         // Adding again after a removal reuses the slot and stays findable.
-        ASSERT_TRUE(vars.Assign(std::string(gone) + " = 99"));
+        ASSERT_TRUE(vars.Assign(gone + " = 99"));
         EXPECT_EQ(vars.ValueText(gone), "99");
     }
 }
