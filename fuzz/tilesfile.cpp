@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TileSetData rebuilt;
     SourceError sourceError;
     if (!ParseTileSource(FormatTileSource(source), "fuzz.txt", parsed, sourceError) ||
-        !BuildTileSet(parsed, sheet, "fuzz.txt", rebuilt, sourceError) || rebuilt.records != set.records)
+        !CompileTileSet(parsed, sheet, "fuzz.txt", rebuilt, sourceError) || rebuilt.records != set.records)
         std::abort();
     return 0;
 }

@@ -77,15 +77,15 @@ bool readRecord(ByteReader& in, size_t index, TileRecordData& tile, std::string&
     size_t start = in.position();
     if (!in.i32(tile.TileNumber))
         return r.fail("TileNumber", "truncated", start);
-    if (tile.TileNumber < 0 || tile.TileNumber >= kTileTableSize)
+    if (tile.TileNumber < 0 || tile.TileNumber >= kTileCount)
         return r.fail("TileNumber", std::to_string(tile.TileNumber) + " outside 0 to 1023", start);
     return r.byte("Shape", tile.Shape) && r.byte("GroundKind", tile.GroundKind) &&
-           r.list("Frames", kMaxFrames, tile.Frames) && r.byte("OverFlag", tile.OverFlag) &&
+           r.list("Frames", size_t{kMaxFrames}, tile.Frames) && r.byte("OverFlag", tile.OverFlag) &&
            r.byte("OverFlag2", tile.OverFlag2) && r.byte("Liftable", tile.Liftable) &&
            r.byte("Cuttable", tile.Cuttable) && r.byte("Burnable", tile.Burnable) &&
            r.byte("FlyOver", tile.FlyOver) && r.byte("Door", tile.Door) &&
            r.byte("LedgeDirection", tile.LedgeDirection) && r.byte("Spare", tile.Spare) &&
-           r.list("CutList", kMaxCutList, tile.CutList) && r.list("ReplaceList", kMaxReplaceList, tile.ReplaceList) &&
+           r.list("CutList", size_t{kMaxCutList}, tile.CutList) && r.list("ReplaceList", size_t{kMaxReplaceList}, tile.ReplaceList) &&
            r.picture(tile);
 }
 
@@ -94,11 +94,11 @@ void noteOddities(const TileRecordData& tile, std::set<int32_t>& seen, std::vect
     std::string name = "tile " + std::to_string(tile.TileNumber);
     if (!seen.insert(tile.TileNumber).second)
         warnings.push_back(name + " appears again; the later record wins");
-    if (tile.Shape > kLastShape)
+    if (tile.Shape >= kShapeCount)
         warnings.push_back(name + ": Shape " + std::to_string(tile.Shape) + " is no shape; it blocks like 0");
     auto checkList = [&](const char* field, const std::vector<uint16_t>& list) {
         for (uint16_t v : list)
-            if (v >= kTileTableSize) {
+            if (v >= kTileCount) {
                 warnings.push_back(name + ": " + field + " entry " + std::to_string(v) + " outside the tile table");
                 return;
             }

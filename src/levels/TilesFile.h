@@ -8,19 +8,16 @@
 // The game makes a picture only for tiles 1 to 665; the pixels of other records are kept here
 // all the same, so that a file round trips. The reader accepts a file only as a whole.
 
+#include "world/TTileSet.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-inline constexpr int32_t kTileTableSize = 1024;
-inline constexpr int32_t kFirstPictureTile = 1;
-inline constexpr int32_t kLastPictureTile = 665;
-inline constexpr size_t kMaxFrames = 20;
-inline constexpr size_t kMaxCutList = 21;
-inline constexpr size_t kMaxReplaceList = 21;
+// The table size, the pictured range and the list limits are the tile table's (TTileSet.h).
+// A picture side above this is refused as malformed.
 inline constexpr int32_t kMaxTilePictureSide = 256;
-inline constexpr uint8_t kLastShape = 28;
 
 struct TileRecordData {
     int32_t TileNumber = 0;
@@ -46,7 +43,7 @@ struct TileRecordData {
     // True when the game makes a picture of this record.
     bool picturedByGame() const
     {
-        return hasPicture() && TileNumber >= kFirstPictureTile && TileNumber <= kLastPictureTile;
+        return hasPicture() && TileNumber >= 1 && TileNumber <= kLastPicturedTile;
     }
     bool operator==(const TileRecordData&) const = default;
 };

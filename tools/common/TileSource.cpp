@@ -28,9 +28,9 @@ const ByteAttribute kBytesAfterFrames[] = {
     {"Burnable", &TileRecordData::Burnable}, {"FlyOver", &TileRecordData::FlyOver},
     {"Door", &TileRecordData::Door},         {"LedgeDirection", &TileRecordData::LedgeDirection},
     {"Spare", &TileRecordData::Spare}};
-const ListAttribute kFrames{"Frames", &TileRecordData::Frames, kMaxFrames};
-const ListAttribute kLists[] = {{"CutList", &TileRecordData::CutList, kMaxCutList},
-                                {"ReplaceList", &TileRecordData::ReplaceList, kMaxReplaceList}};
+const ListAttribute kFrames{"Frames", &TileRecordData::Frames, size_t{kMaxFrames}};
+const ListAttribute kLists[] = {{"CutList", &TileRecordData::CutList, size_t{kMaxCutList}},
+                                {"ReplaceList", &TileRecordData::ReplaceList, size_t{kMaxReplaceList}}};
 
 bool sameName(std::string_view a, std::string_view b)
 {
@@ -41,7 +41,7 @@ bool sameName(std::string_view a, std::string_view b)
 bool setByte(const ByteAttribute& attr, TileRecordData& tile, std::string_view value, std::string& problem)
 {
     int64_t v = 0;
-    int64_t top = attr.field == &TileRecordData::Shape ? kLastShape : 255;
+    int64_t top = attr.field == &TileRecordData::Shape ? kShapeCount - 1 : 255;
     if (sameName(value, "true"))
         v = 1;
     else if (sameName(value, "false"))
@@ -62,7 +62,7 @@ bool setList(const ListAttribute& attr, TileRecordData& tile, std::string_view v
         size_t comma = value.find(',');
         std::string_view item = Trim(value.substr(0, comma));
         int64_t v = 0;
-        if (!ParseInt(item, v) || v < 0 || v >= kTileTableSize) {
+        if (!ParseInt(item, v) || v < 0 || v >= kTileCount) {
             problem = std::string(attr.name) + " entry '" + std::string(item) + "' is not a tile number from 0 to 1023";
             return false;
         }
@@ -112,7 +112,7 @@ std::string pictureText(const TilePicture& p)
 bool parseTileLine(const std::vector<std::string>& words, TileSpec& spec, std::string& problem)
 {
     int64_t number = 0;
-    if (words.size() < 2 || !ParseInt(words[1], number) || number < 0 || number >= kTileTableSize) {
+    if (words.size() < 2 || !ParseInt(words[1], number) || number < 0 || number >= kTileCount) {
         problem = "expected 'tile NUMBER ...' with a tile number from 0 to 1023";
         return false;
     }
@@ -233,9 +233,14 @@ bool ParseTileSource(std::string_view text, const std::string& fileName, TileSou
     return true;
 }
 
-bool BuildTileSet(const TileSource& source, const TileSheet& sheet, const std::string& fileName, TileSetData& out,
+bool CompileTileSet(const TileSource& source, const TileSheet& sheet, const std::string& fileName, TileSetData& out,
                   SourceError& error)
 {
+    if (sheet.width < 0 || sheet.height < 0 ||
+        sheet.pixels.size() != static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height)) {
+        error = SourceError{fileName, source.sheetLine, "the sheet's pixels do not match its size"};
+        return false;
+    }
     TileSetData set;
     std::map<int32_t, int> lines;
     int32_t columns = sheet.width / kSheetCell;

@@ -60,7 +60,7 @@ bool ParseTilePicture(std::string_view text, TilePicture& out, std::string& prob
 
 // Cuts the pictures out of the sheet. Refuses pictures that leave the sheet and repeated
 // tile numbers, naming the line.
-bool BuildTileSet(const TileSource& source, const TileSheet& sheet, const std::string& fileName, TileSetData& out,
+bool CompileTileSet(const TileSource& source, const TileSheet& sheet, const std::string& fileName, TileSetData& out,
                   SourceError& error);
 
 // The text form and sheet of a tile set: pictures are laid out row by row on a sheet

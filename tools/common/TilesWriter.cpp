@@ -7,13 +7,13 @@ namespace {
 bool checkRecord(const TileRecordData& t, std::string& error)
 {
     std::string name = "tile " + std::to_string(t.TileNumber);
-    if (t.TileNumber < 0 || t.TileNumber >= kTileTableSize)
+    if (t.TileNumber < 0 || t.TileNumber >= kTileCount)
         error = name + ": number outside 0 to 1023";
-    else if (t.Frames.size() > kMaxFrames)
+    else if (t.Frames.size() > size_t{kMaxFrames})
         error = name + ": " + std::to_string(t.Frames.size()) + " Frames, at most 20";
-    else if (t.CutList.size() > kMaxCutList)
+    else if (t.CutList.size() > size_t{kMaxCutList})
         error = name + ": " + std::to_string(t.CutList.size()) + " CutList entries, at most 21";
-    else if (t.ReplaceList.size() > kMaxReplaceList)
+    else if (t.ReplaceList.size() > size_t{kMaxReplaceList})
         error = name + ": " + std::to_string(t.ReplaceList.size()) + " ReplaceList entries, at most 21";
     else if (t.pictureWidth < 0 || t.pictureWidth > kMaxTilePictureSide || t.pictureHeight < 0 ||
              t.pictureHeight > kMaxTilePictureSide)

@@ -149,6 +149,15 @@ private:
         return static_cast<uint16_t>(number);
     }
 
+    // A marker coordinate rounded to whole pixels; a missing one is 0.
+    int32_t pixel(const pugi::xml_node& obj, const char* name) const
+    {
+        double v = obj.attribute(name).as_double();
+        if (!(v > -1e9 && v < 1e9))
+            xml_.fail(obj, std::string("marker ") + name + " '" + obj.attribute(name).value() + "' is no pixel position");
+        return static_cast<int32_t>(std::lround(v));
+    }
+
     void readMarkers(const pugi::xml_node& group, std::vector<MapMarker>& markers)
     {
         std::map<std::string, int> seen;
@@ -160,12 +169,12 @@ private:
             for (const char* shape : {"ellipse", "polygon", "polyline", "text"})
                 if (obj.child(shape))
                     xml_.fail(obj, "marker '" + m.name + "' is a " + shape + "; markers are points or rectangles");
-            m.x = static_cast<int32_t>(std::lround(obj.attribute("x").as_double()));
-            m.y = static_cast<int32_t>(std::lround(obj.attribute("y").as_double()));
+            m.x = pixel(obj, "x");
+            m.y = pixel(obj, "y");
             m.isRect = !obj.child("point");
             if (m.isRect) {
-                m.width = static_cast<int32_t>(std::lround(obj.attribute("width").as_double()));
-                m.height = static_cast<int32_t>(std::lround(obj.attribute("height").as_double()));
+                m.width = pixel(obj, "width");
+                m.height = pixel(obj, "height");
             }
             MapData bounds;
             bounds.width = width_;

@@ -32,7 +32,7 @@ public:
         long long count = set.attribute("tilecount") ? xml_.number(set, "tilecount", 0, 1 << 20) : 0;
         std::map<long long, int> seen;
         for (auto tile : set.children("tile")) {
-            long long id = xml_.number(tile, "id", 0, kTileTableSize - 1);
+            long long id = xml_.number(tile, "id", 0, kTileCount - 1);
             auto [it, fresh] = seen.emplace(id, xml_.lineOf(tile));
             if (!fresh)
                 xml_.fail(tile, "tile " + std::to_string(id) + " given twice (first on line " + std::to_string(it->second) + ")");
@@ -84,7 +84,7 @@ private:
         std::string frames;
         bool first = true;
         for (auto f : tile.child("animation").children("frame")) {
-            long long id = xml_.number(f, "tileid", 0, kTileTableSize - 1);
+            long long id = xml_.number(f, "tileid", 0, kTileCount - 1);
             if (first && id == spec.record.TileNumber) {
                 first = false;
                 continue;

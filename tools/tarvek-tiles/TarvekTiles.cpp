@@ -49,7 +49,7 @@ int build(Reader reader, const std::string& src, const std::string& out)
             return problem(SourceError{src, source.sheetLine, "sheet " + sheetPath + ": " + why}.text());
     }
     TileSetData set;
-    if (!BuildTileSet(source, sheet, src, set, error))
+    if (!CompileTileSet(source, sheet, src, set, error))
         return problem(error.text());
     std::vector<uint8_t> bytes;
     std::string why;

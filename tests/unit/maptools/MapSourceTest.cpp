@@ -104,17 +104,23 @@ TEST(MapSource, AnyWritingOfAMapCompilesToTheSameFile)
 
 TEST(MapSource, DecompileUsesWiderKeysForManyTiles)
 {
-    MapData map;
-    map.width = 200;
-    map.height = 1;
-    for (uint16_t i = 0; i < 200; ++i)
-        map.layers[0].push_back(static_cast<uint16_t>(i * 3));
-    for (int l = 1; l < 4; ++l)
-        map.layers[static_cast<size_t>(l)].assign(200, 0);
-    MapSource source{map, {}};
-    std::string text = FormatMapSource(source);
-    EXPECT_NE(text.find("layer ground 2\n"), std::string::npos);
-    EXPECT_EQ(MapBytesOf(compile(text).map), MapBytesOf(map));
+    struct Case {
+        int32_t width, height;
+        const char* header;
+    } cases[] = {{93, 1, "layer ground\n"}, {94, 1, "layer ground 2\n"}, {1024, 4, "layer ground 3\n"}};
+    for (const auto& c : cases) {
+        MapData map;
+        map.width = c.width;
+        map.height = c.height;
+        size_t cells = static_cast<size_t>(c.width * c.height);
+        for (size_t i = 0; i < cells; ++i)
+            map.layers[0].push_back(static_cast<uint16_t>(i * 7)); // tile 0 and cells - 1 others
+        for (int l = 1; l < 4; ++l)
+            map.layers[static_cast<size_t>(l)].assign(cells, 0);
+        std::string text = FormatMapSource(MapSource{map, {}});
+        EXPECT_NE(text.find(c.header), std::string::npos) << c.width;
+        EXPECT_EQ(MapBytesOf(compile(text).map), MapBytesOf(map)) << c.width;
+    }
 }
 
 struct BadSource {

@@ -20,7 +20,7 @@ TileSetData build(std::string_view text, const TileSheet& sheet)
     SourceError error;
     EXPECT_TRUE(ParseTileSource(text, "set.txt", source, error)) << error.text();
     TileSetData set;
-    EXPECT_TRUE(BuildTileSet(source, sheet, "set.txt", set, error)) << error.text();
+    EXPECT_TRUE(CompileTileSet(source, sheet, "set.txt", set, error)) << error.text();
     return set;
 }
 
@@ -185,7 +185,7 @@ TEST(TileSource, BuildRefusesPicturesOffTheSheetAndRepeatedTiles)
         SourceError error;
         ASSERT_TRUE(ParseTileSource(c.text, "set.txt", source, error)) << error.text();
         TileSetData out;
-        EXPECT_FALSE(BuildTileSet(source, numberedSheet(), "set.txt", out, error)) << c.text;
+        EXPECT_FALSE(CompileTileSet(source, numberedSheet(), "set.txt", out, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << error.text();
         EXPECT_NE(error.message.find(c.message), std::string::npos) << error.text();
     }
@@ -193,7 +193,7 @@ TEST(TileSource, BuildRefusesPicturesOffTheSheetAndRepeatedTiles)
     SourceError error;
     ASSERT_TRUE(ParseTileSource("tile 1 picture=0 Shape=1\n", "set.txt", pictured, error));
     TileSetData out;
-    EXPECT_FALSE(BuildTileSet(pictured, TileSheet{}, "set.txt", out, error));
+    EXPECT_FALSE(CompileTileSet(pictured, TileSheet{}, "set.txt", out, error));
     EXPECT_NE(error.message.find("no sheet"), std::string::npos);
 }
 

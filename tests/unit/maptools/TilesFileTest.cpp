@@ -11,16 +11,16 @@ struct RawTile {
     int32_t number = 1;
     uint8_t shape = 1;
     uint8_t ground = 0;
-    std::vector<uint16_t> frames;
+    std::vector<uint16_t> frames{};
     int frameCount = -1; // -1: the list's size
     std::vector<uint8_t> flags = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-    std::vector<uint16_t> cuts;
+    std::vector<uint16_t> cuts{};
     int cutCount = -1;
-    std::vector<uint16_t> replaces;
+    std::vector<uint16_t> replaces{};
     int replaceCount = -1;
     int32_t w = 0;
     int32_t h = 0;
-    std::vector<uint16_t> pixels; // as many as given, whatever w and h say
+    std::vector<uint16_t> pixels{}; // as many as given, whatever w and h say
 
     void i32(std::vector<uint8_t>& b, int32_t v) const
     {

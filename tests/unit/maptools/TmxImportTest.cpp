@@ -112,6 +112,7 @@ TEST(TmxImport, ErrorsNameTheLineAndTheProblem)
         {"gid below firstgid", "firstgid=\"1\"", "firstgid=\"20\"", 6, "tile 13 in tile layer ground at column 1, row 1 belongs to no tile set"},
         {"duplicate marker", "name=\"bridge\"", "name=\"arrival\"", 22, "duplicate marker 'arrival' (first on line 19)"},
         {"marker outside", "x=\"32\" y=\"64\"", "x=\"100\" y=\"64\"", 22, "outside the map"},
+        {"marker wraps", "x=\"32\" y=\"64\"", "x=\"4294967328\" y=\"64\"", 22, "is no pixel position"},
         {"format B extra", "name=\"upper\"", "name=\"extra\"", 2, "format B has no objects or extra layer"},
         {"broken xml", "</objectgroup>\n <objectgroup", "</objectgrou>\n <objectgroup", 23, "not well-formed XML"},
     };
