@@ -20,6 +20,8 @@ void MusicError(const char* what)
 
 }
 
+bool MusicAvailable() { return Audio().MidiAvailable(); }
+
 std::string MusicFileName(std::string_view name) { return "music\\" + std::string(name) + ".mid"; }
 
 void PlayMusic(std::string_view fileName)
@@ -44,8 +46,11 @@ void PlayMusic(std::string_view fileName)
         return;
     }
     gMusicOpen = true;
-    if (!Audio().MusicPlay())
+    if (!Audio().MusicPlay()) {
         MusicError("cannot play");
+        return;
+    }
+    LogLine("music %s playing", gMusicFile.c_str());
 }
 
 void StopMusic()

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// True when MIDI can be played: a sound device, the synthesiser and a General MIDI soundfont.
+// The start-up switches music off without it, as the original did without a MIDI device.
+bool MusicAvailable();
 // "music\" + name + ".mid"
 std::string MusicFileName(std::string_view name);
 // Plays a music file (a data-folder name such as "music\mox1.mid"). Nothing happens while music

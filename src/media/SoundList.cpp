@@ -1,5 +1,6 @@
 #include "media/SoundList.h"
 
+#include "media/Stuff.h"
 #include "platform/Log.h"
 #include "shell/GameState.h"
 
@@ -8,7 +9,19 @@
 
 std::unique_ptr<tsoundlist> gSoundList;
 
+tsoundlist::tsoundlist(std::string_view archiveName) : archive_(tStuff::OpenData(archiveName))
+{
+    if (archive_)
+        LogLine("sound list from %s, %d members", archive_->ArchiveName().c_str(), archive_->MemberCount());
+    loader_ = [this](std::string_view name, SoundBuffer& buffer) {
+        return archive_ && archive_->LoadWaveMember(name, buffer);
+    };
+}
+
 tsoundlist::tsoundlist(WaveLoader loader) : loader_(std::move(loader)) {}
+
+// The entries free their chunks before the archive goes.
+tsoundlist::~tsoundlist() = default;
 
 bool tsoundlist::Enabled() const { return gGame.soundAvailable && gGame.soundOn && Audio().IsOpen(); }
 
@@ -32,6 +45,7 @@ void tsoundlist::PlaySound(std::string_view name, int32_t pan)
     // Only a sound that did load pushes the oldest out, so a missing name cannot empty the list.
     if (entries_.size() >= kMaxEntries)
         entries_.pop_back();
+    LogLine("sound %s loaded", entry.name.c_str());
     entry.buffer.SetPan(pan);
     entry.buffer.Play(false);
     entries_.push_front(std::move(entry));

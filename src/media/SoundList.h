@@ -13,13 +13,21 @@
 #include <string_view>
 #include <vector>
 
+class tStuff;
+
 class tsoundlist {
 public:
     // Loads the named effect into the buffer; true when the buffer holds it.
     using WaveLoader = std::function<bool(std::string_view name, SoundBuffer& buffer)>;
     static constexpr size_t kMaxEntries = 9;
 
+    // The game's list: effects are members of the archive of that name in the data folder. A
+    // missing archive leaves every effect "not found".
+    explicit tsoundlist(std::string_view archiveName);
     explicit tsoundlist(WaveLoader loader);
+    ~tsoundlist();
+    tsoundlist(const tsoundlist&) = delete;
+    tsoundlist& operator=(const tsoundlist&) = delete;
 
     // Plays an effect once. Does nothing unless sound is available and effects are on.
     void PlaySound(std::string_view name, int32_t pan);
@@ -43,6 +51,7 @@ private:
 
     bool Enabled() const;
 
+    std::unique_ptr<tStuff> archive_;
     WaveLoader loader_;
     std::list<SoundEntry> entries_;
     SoundBuffer looping_;

@@ -1,6 +1,7 @@
 #include "media/Wave.h"
 
 #include "media/ByteReader.h"
+#include "media/Stuff.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -124,4 +125,15 @@ bool LoadWaveBytes(std::span<const uint8_t> member, SoundBuffer& buffer)
         return false;
     }
     return buffer.Create(info->samples, info->format);
+}
+
+bool tStuff::LoadWaveMember(std::string_view name, SoundBuffer& buffer)
+{
+    // A loose file of the member's name in the data folder stands in for the member.
+    const std::optional<std::vector<uint8_t>> member = ReadMember(name);
+    if (!member) {
+        buffer.Release();
+        return false;
+    }
+    return LoadWaveBytes(*member, buffer);
 }

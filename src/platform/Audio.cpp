@@ -318,10 +318,12 @@ private:
     std::unique_ptr<Mix_Music, MusicFree> music_;
 };
 
+// Never destroyed: sound buffers held by other long-lived objects may still free their chunks
+// while the program's statics go away. ReleaseSound closes the device at the end.
 SdlAudio& SdlBackend()
 {
-    static SdlAudio backend;
-    return backend;
+    static SdlAudio* const backend = std::make_unique<SdlAudio>().release();
+    return *backend;
 }
 
 AudioBackend* gInstalled = nullptr;

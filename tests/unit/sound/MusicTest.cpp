@@ -11,7 +11,7 @@
 
 namespace {
 
-class Music : public testing::Test {
+class MusicPlayer : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,13 +43,13 @@ private:
     bool savedMusicOn_ = true;
 };
 
-TEST_F(Music, BuildsTheFileNameFromTheTuneName)
+TEST_F(MusicPlayer, BuildsTheFileNameFromTheTuneName)
 {
     EXPECT_EQ(MusicFileName("mox1"), "music\\mox1.mid");
     EXPECT_EQ(MusicFileName("opening1"), "music\\opening1.mid");
 }
 
-TEST_F(Music, PlaysTheFileAgainEachTimeItEnds)
+TEST_F(MusicPlayer, PlaysTheFileAgainEachTimeItEnds)
 {
     PlayMusic(MusicFileName("mox1"));
     ASSERT_EQ(audio_.fake.opened.size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(Music, PlaysTheFileAgainEachTimeItEnds)
     EXPECT_TRUE(gGame.musicOn);
 }
 
-TEST_F(Music, EachPlayClosesThePlayerFirst)
+TEST_F(MusicPlayer, EachPlayClosesThePlayerFirst)
 {
     PlayMusic(MusicFileName("mox1"));
     const int closes = audio_.fake.musicCloses;
@@ -94,7 +94,7 @@ struct Failure {
     bool noDevice;
 };
 
-class MusicFailure : public Music, public testing::WithParamInterface<Failure> {};
+class MusicFailure : public MusicPlayer, public testing::WithParamInterface<Failure> {};
 
 TEST_P(MusicFailure, SwitchesMusicOffForTheRestOfTheRun)
 {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MusicFailure,
         Failure{"playerCannotPlay", "mox1", false, true, false}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.what); });
 
-TEST_F(Music, AFailedReplaySwitchesMusicOff)
+TEST_F(MusicPlayer, AFailedReplaySwitchesMusicOff)
 {
     PlayMusic(MusicFileName("mox1"));
     audio_.fake.failPlay = true;
@@ -135,7 +135,7 @@ TEST_F(Music, AFailedReplaySwitchesMusicOff)
     EXPECT_FALSE(audio_.fake.musicLoaded);
 }
 
-TEST_F(Music, AnEmptyNameOnlyStopsTheMusic)
+TEST_F(MusicPlayer, AnEmptyNameOnlyStopsTheMusic)
 {
     PlayMusic(MusicFileName("mox1"));
     PlayMusic(MusicFileName(""));
@@ -148,7 +148,7 @@ TEST_F(Music, AnEmptyNameOnlyStopsTheMusic)
     EXPECT_TRUE(MusicPlaying());
 }
 
-TEST_F(Music, NothingPlaysWhileMusicIsOff)
+TEST_F(MusicPlayer, NothingPlaysWhileMusicIsOff)
 {
     gGame.musicOn = false;
     PlayMusic(MusicFileName("mox1"));
@@ -156,7 +156,7 @@ TEST_F(Music, NothingPlaysWhileMusicIsOff)
     EXPECT_EQ(audio_.fake.musicPlays, 0);
 }
 
-TEST_F(Music, APieceEndingAfterMusicWasSwitchedOffIsNotPlayedAgain)
+TEST_F(MusicPlayer, APieceEndingAfterMusicWasSwitchedOffIsNotPlayedAgain)
 {
     PlayMusic(MusicFileName("mox1"));
     gGame.musicOn = false;
@@ -166,7 +166,7 @@ TEST_F(Music, APieceEndingAfterMusicWasSwitchedOffIsNotPlayedAgain)
     EXPECT_FALSE(audio_.fake.musicLoaded);
 }
 
-TEST_F(Music, StoppingIsNotAnEnd)
+TEST_F(MusicPlayer, StoppingIsNotAnEnd)
 {
     PlayMusic(MusicFileName("mox1"));
     StopMusic();

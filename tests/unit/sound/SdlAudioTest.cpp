@@ -93,6 +93,9 @@ TEST_F(SdlAudio, RefusesWhatItCannotPlay)
     AudioBackend& audio = Audio();
     EXPECT_EQ(audio.CreateChunk(Tone(22050, 10), PcmFormat{1, 22050, 3}), 0);
     EXPECT_EQ(audio.CreateChunk(Tone(22050, 10), PcmFormat{1, 0, 2}), 0);
+    // Below 100 Hz the conversion would blow the samples up hundreds of times.
+    EXPECT_EQ(audio.CreateChunk(Tone(22050, 10), PcmFormat{1, 99, 2}), 0);
+    EXPECT_NE(audio.CreateChunk(Tone(22050, 10), PcmFormat{1, 100, 2}), 0);
     EXPECT_EQ(audio.CreateChunk(Tone(22050, 10), PcmFormat{0, 22050, 2}), 0);
     EXPECT_EQ(audio.CreateChunk({}, PcmFormat{1, 22050, 2}), 0);
     const std::vector<uint8_t> oneByte{1};

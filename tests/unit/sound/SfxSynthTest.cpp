@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <variant>
 
 namespace {
@@ -191,6 +194,32 @@ TEST(SfxSynth, AcceptsCommentsBlankLinesAndWindowsLineEnds)
     ASSERT_EQ(recipe.layers.size(), 1u);
     EXPECT_EQ(recipe.layers[0].wave, SfxWave::Noise);
     EXPECT_EQ(RenderSfx(recipe).size(), 2000u);
+}
+
+}
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The recipes shipped for modders must stay valid and must not clip.
+TEST(SfxSynth, TheExampleRecipesRenderCleanly)
+{
+    for (const char* name : {"swish", "hit", "pickup"}) {
+        const std::string text = ReadFile(std::string(TARVEK_SOURCE_DIR) + "/tools/tarvek-sfx/examples/" + name + ".sfx");
+        ASSERT_FALSE(text.empty()) << name;
+        const std::vector<int16_t> s = Render(text);
+        ASSERT_GT(s.size(), 2205u) << name;
+        int peak = 0;
+        for (int16_t v : s)
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 8000) << name;
+        EXPECT_LT(peak, 32767) << name;
+    }
 }
 
 }
