@@ -3,13 +3,9 @@
 // followed by the switch that puts the level on screen. Each is set against a plain memcpy of the
 // same bytes, measured in the same run.
 
-// First, before anything brings in the tile table (see there).
-#include "levels/TilesFileRenamed.h"
-
-#include "TilesWriter.h"
-
 #include "MapWriter.h"
 #include "StuffWriter.h"
+#include "TilesWriter.h"
 #include "levels/World.h"
 #include "media/Stuff.h"
 

@@ -1,7 +1,6 @@
-// First, before anything brings in the tile table (see there).
-#include "levels/TilesFileRenamed.h"
-
 #include "levels/LevelFiles.h"
+
+#include "levels/TilesFile.h"
 #include "media/PixelFormat.h"
 #include "platform/Log.h"
 

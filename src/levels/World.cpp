@@ -44,9 +44,12 @@ void LogRefused(std::string_view level, const std::string& why)
 } // namespace
 
 tworld::tworld(tStuff* levelArchive, std::span<const std::string> params)
-    : archive_(levelArchive), members_(levelArchive), host_(std::make_unique<WorldScriptHost>(*this)),
-      params_(params.begin(), params.end())
+    : archive_(levelArchive), host_(std::make_unique<WorldScriptHost>(*this)), params_(params.begin(), params.end())
 {
+    if (archive_)
+        members_ = std::make_unique<StuffScriptMembers>(*archive_);
+    else
+        members_ = std::make_unique<MemoryScriptMembers>();
     for (std::string& p : params_)
         if (p.size() > kMaxVarText)
             p.resize(kMaxVarText);
@@ -65,7 +68,7 @@ tworld::~tworld()
 void tworld::RunInit()
 {
     TLevelInfo scratch;
-    ::RunScript("init.lvl", ScriptContext{scratch, Vars, *host_, members_});
+    ::RunScript("init.lvl", ScriptContext{scratch, Vars, *host_, *members_});
 }
 
 void tworld::SetParams()

@@ -4,10 +4,10 @@
 // the name changes, its tile set are read) and put in place at the start of the next world step,
 // behind one of the screen transitions.
 
-#include "levels/ArchiveScriptMembers.h"
 #include "levels/LevelInfo.h"
 #include "levels/MapFile.h"
 #include "levels/Script.h"
+#include "levels/ScriptMembers.h"
 #include "levels/Transitions.h"
 #include "levels/VarList.h"
 #include "levels/WorldScriptHost.h"
@@ -57,7 +57,7 @@ public:
     // An event script ("chest.readlevel", "letter.iteminfo") with the world's header, variables
     // and host. False when the member is missing or its name is refused.
     bool RunScript(std::string_view member);
-    ScriptContext Context() { return ScriptContext{Info, Vars, *host_, members_}; }
+    ScriptContext Context() { return ScriptContext{Info, Vars, *host_, *members_}; }
 
     // Tile edits of scripts: layer 1 or 3, while a level loads on the pending map (applied when
     // it is read), otherwise on the map on screen. False when there is no map to change.
@@ -100,7 +100,7 @@ private:
     TransitionOutput& Output() { return output_ ? *output_ : DisplayTransitionOutput(); }
 
     tStuff* archive_;
-    ArchiveScriptMembers members_;
+    std::unique_ptr<ScriptMembers> members_;
     std::unique_ptr<WorldScriptHost> host_;
     std::vector<std::string> params_;
     TransitionOutput* output_ = nullptr;

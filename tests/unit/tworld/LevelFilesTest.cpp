@@ -1,6 +1,3 @@
-// First, before anything brings in the tile table (see there).
-#include "levels/TilesFileRenamed.h"
-
 #include "MapWriter.h"
 #include "TilesWriter.h"
 #include "levels/LevelFiles.h"

@@ -2,10 +2,9 @@
 // A world over a small level archive built in memory, a data folder of its own, and a recording
 // screen in place of the display.
 
-#include "TileFixture.h"
-
 #include "MapWriter.h"
 #include "StuffWriter.h"
+#include "TilesWriter.h"
 #include "levels/World.h"
 #include "levels/WorldSeams.h"
 #include "media/Stuff.h"
@@ -74,6 +73,38 @@ public:
 private:
     bool* freed_;
 };
+
+// A tile of the fixture sets: its number, attributes and a one-colour square picture.
+struct WorldTileSpec {
+    int32_t number = 0;
+    uint8_t shape = 1;
+    uint8_t cuttable = 0;
+    uint8_t burnable = 0;
+    std::vector<uint16_t> cutList;
+    int32_t pictureSide = 0; // a square picture of one colour; 0 for none
+    uint16_t colour = 0;
+};
+
+inline std::vector<uint8_t> TilesFileBytes(std::span<const WorldTileSpec> tiles)
+{
+    TileSetData set;
+    for (const WorldTileSpec& spec : tiles) {
+        TileRecordData r;
+        r.TileNumber = spec.number;
+        r.Shape = spec.shape;
+        r.Cuttable = spec.cuttable;
+        r.Burnable = spec.burnable;
+        r.CutList = spec.cutList;
+        r.pictureWidth = spec.pictureSide;
+        r.pictureHeight = spec.pictureSide;
+        r.pixels.assign(static_cast<size_t>(spec.pictureSide * spec.pictureSide), spec.colour);
+        set.records.push_back(std::move(r));
+    }
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(WriteTilesFile(set, bytes, error)) << error;
+    return bytes;
+}
 
 inline std::vector<uint8_t> MapBytes(bool formatA, int32_t w, int32_t h, uint16_t ground,
                                      const std::vector<uint16_t>& objects = {})
