@@ -272,6 +272,26 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     return true;
 }
 
+bool tworld::LoadNeighbour(MapEdge edge, tobj* hero)
+{
+    if (!LevelMap)
+        return false;
+    const TLevelInfo& exits = LevelMap->Info;
+    const int32_t w = LevelMap->PixelWidth();
+    const int32_t h = LevelMap->PixelHeight();
+    switch (edge) {
+    case MapEdge::Left:
+        return LoadLevel(exits.LeftLevel, w, 0, TransitionBlack, hero, false);
+    case MapEdge::Right:
+        return LoadLevel(exits.RightLevel, -w, 0, TransitionBlack, hero, false);
+    case MapEdge::Up:
+        return LoadLevel(exits.UpLevel, 0, h, TransitionBlack, hero, false);
+    case MapEdge::Down:
+        return LoadLevel(exits.DownLevel, 0, -h, TransitionBlack, hero, false);
+    }
+    return false;
+}
+
 bool tworld::PlayerAlive() const
 {
     // Compared by address only: the object may be gone (a boss that handed itself).

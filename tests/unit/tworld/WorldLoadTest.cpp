@@ -125,10 +125,12 @@ public:
     {
         World().Objects.AddLater(std::make_unique<Probe>(0, 0, 0));
         sceneryAliveDuringScript = scenery && World().Objects.Contains(scenery);
+        madeWhileLoading = World().LoadingLevel();
         return true;
     }
     tobj* scenery = nullptr;
     bool sceneryAliveDuringScript = false;
+    bool madeWhileLoading = false;
 };
 
 // The ways a level can be wrong. Each must leave the level on screen exactly as it was.
@@ -219,11 +221,22 @@ TEST_F(WorldTest, LevelObjectsAreFreedRightAfterTheNewScript)
 
     ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
     EXPECT_TRUE(spy.sceneryAliveDuringScript);
+    EXPECT_TRUE(spy.madeWhileLoading);
     EXPECT_TRUE(sceneryFreed);
     EXPECT_FALSE(monsterFreed); // the other objects wait for the switch
     w.SwitchLevel();
     EXPECT_TRUE(monsterFreed);
     EXPECT_EQ(w.Objects.Count(), 1u); // the object the script made
+    // What an event script makes during play belongs to the level on screen.
+    Member("drop.readlevel", Bytes("createobj(thing)"));
+    world_.reset();
+    tworld& w2 = WorldOnA();
+    auto host2 = std::make_unique<QueueingHost>(w2);
+    QueueingHost& spy2 = *host2;
+    w2.SetScriptHost(std::move(host2));
+    spy2.madeWhileLoading = true;
+    ASSERT_TRUE(w2.RunScript("drop.readlevel"));
+    EXPECT_FALSE(spy2.madeWhileLoading);
 }
 
 TEST_F(WorldTest, TileChangesOfALevelScriptGoToTheNewMap)

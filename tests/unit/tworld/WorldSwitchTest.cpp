@@ -26,6 +26,41 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     EXPECT_EQ(w.ShiftX, 960);
 }
 
+TEST_F(WorldTest, EachEdgeLoadsItsNeighbourWithTheMapsSize)
+{
+    Member("tall.map", MapBytes(false, 20, 40, 1));
+    Level("hub", "map = \"tall\"\ntileset = \"common\"\nleft = \"a\"\nright = \"b\"\nup = \"b\"\ndown = \"a\"");
+    const struct {
+        MapEdge edge;
+        const char* level;
+        int32_t shiftX, shiftY;
+    } cases[] = {
+        {MapEdge::Left, "a", 640, 0},
+        {MapEdge::Right, "b", -640, 0},
+        {MapEdge::Up, "b", 0, 1280},
+        {MapEdge::Down, "a", 0, -1280},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        world_.reset();
+        tworld& w = World();
+        Probe* hero = AddObject(100, 100, kKeepPersistence);
+        EXPECT_FALSE(w.LoadNeighbour(c.edge, hero)); // no map on screen yet
+        ASSERT_TRUE(w.LoadLevel("hub", 0, 0, 0, hero, false));
+        w.SwitchLevel();
+        ASSERT_TRUE(w.LoadNeighbour(c.edge, hero));
+        EXPECT_EQ(w.PendingMap->Info.Map, c.level);
+        EXPECT_EQ(w.TransitionKind, 0);
+        w.SwitchLevel();
+        EXPECT_EQ(hero->x, 100 + c.shiftX);
+        EXPECT_EQ(hero->y, 100 + c.shiftY);
+    }
+    // An edge without an exit leads nowhere.
+    tworld& w = WorldOnA();
+    EXPECT_FALSE(w.LoadNeighbour(MapEdge::Up, nullptr));
+    EXPECT_FALSE(w.LevelPending());
+}
+
 TEST_F(WorldTest, OnlyObjectsAtTheKeepMarkerOrAboveSurviveTheSwitch)
 {
     tworld& w = WorldOnA();
