@@ -205,7 +205,6 @@ void tworld::StartMusic()
 
 bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind, tobj* hero, bool allItems)
 {
-    StopLooping();
     if (name.empty())
         return false;
     if (switching_ || loading_) {
@@ -251,6 +250,8 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
         return false;
     }
 
+    // From here on the level is accepted and the current one gives way.
+    StopLooping();
     Objects.RemoveLevelObjects();
     Objects.FlushRemovals();
     for (const TileEdit& e : loadEdits_)

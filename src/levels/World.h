@@ -46,7 +46,8 @@ public:
     // object gets at the switch, kind the transition (0 to 7), hero the object a teleport moves.
     // A missing script, no map name, or a map or tile set that is missing or malformed refuses
     // the level: the objects the script queued are dropped, header and variables are put back,
-    // the current level is left as it was, and the answer is false. Refused too while a switch
+    // the current level (its objects, map, tile set, looping sound) is left as it was, and the
+    // answer is false. Refused too while a switch
     // runs (an object's calc during the transition).
     bool LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind, tobj* hero, bool allItems);
 

@@ -1,7 +1,10 @@
 #include "WorldFixture.h"
 
 #include "media/Music.h"
+#include "media/SoundList.h"
+#include "media/Wave.h"
 #include "sound/FakeAudio.h"
+#include "sound/WaveFixture.h"
 
 namespace {
 
@@ -326,6 +329,26 @@ TEST_F(WorldTest, MusicChangesOnlyToAnExistingFileOfAnotherName)
     EXPECT_EQ(w.MusicName, "calm");
     EXPECT_EQ(audio.fake.opened.size(), 1u);
     StopMusic();
+}
+
+TEST_F(WorldTest, TheLoopingSoundStopsOnlyForALevelThatLoads)
+{
+    FakeAudioScope audio;
+    gGame.soundOn = true;
+    WaveSpec spec;
+    spec.frames = 2205;
+    const std::vector<uint8_t> wave = MakeWave(spec);
+    gSoundList = std::make_unique<tsoundlist>(
+        [&wave](std::string_view, SoundBuffer& buffer) { return LoadWaveBytes(wave, buffer); });
+    Level("lost", "map = \"nowhere\"");
+    tworld& w = WorldOnA();
+    PlayLooping("waterfall.wav", 0);
+    ASSERT_TRUE(gSoundList->HasLooping());
+    EXPECT_FALSE(w.LoadLevel("lost", 0, 0, 0, nullptr, false));
+    EXPECT_TRUE(gSoundList->HasLooping());
+    EXPECT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
+    EXPECT_FALSE(gSoundList->HasLooping());
+    gSoundList.reset();
 }
 
 TEST_F(WorldTest, AnEmptyNameLoadsNothing)
