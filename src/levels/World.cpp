@@ -228,13 +228,12 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     std::unique_ptr<tlevel> map;
     std::vector<MapStaticTile> statics;
     std::unique_ptr<TTileSet> tiles;
-    bool ok = ran;
+    bool ok = false;
     if (!ran)
         LogRefused(name, "no level script");
-    else if (Info.Map.empty()) {
+    else if (Info.Map.empty())
         LogRefused(name, "no map named");
-        ok = false;
-    } else
+    else
         ok = ReadLevelFiles(map, statics, tiles);
     if (!ok) {
         Objects.DropAdditionsFrom(queuedBefore);
