@@ -29,16 +29,20 @@ bool Vsp16File::ReadFrame(Image& image)
     ByteReader reader(std::span<const uint8_t>(bytes_).subspan(position_));
     int32_t width = 0, height = 0;
     std::span<const uint8_t> pixels;
-    const bool fits = reader.i32(width) && reader.i32(height) && width >= 1 && height >= 1
+    const bool fits = reader.i32(width) && reader.i32(height) && width >= 0 && height >= 0
         && width <= Vsp16::MaxSide && height <= Vsp16::MaxSide
         && reader.bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * 2, pixels);
     if (!fits) {
-        position_ = bytes_.size();
+        SkipToEnd();
         return false;
     }
     position_ += reader.position();
     Image frame;
     CreateImage(frame, width, height);
+    if (frame.empty()) {
+        image = Image{};
+        return true;
+    }
     const uint8_t* p = pixels.data();
     for (int32_t y = 0; y < height; ++y) {
         uint16_t* row = frame.row(y);
@@ -55,6 +59,10 @@ std::optional<Image> ReadFrameNode(Vsp16File& file)
     Image image;
     if (!file.ReadFrame(image))
         return std::nullopt;
+    if (image.empty()) {
+        file.SkipToEnd();
+        return std::nullopt;
+    }
     return image;
 }
 

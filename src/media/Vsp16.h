@@ -28,9 +28,11 @@ public:
     bool MagicOk() const { return magicOk_; }
     bool AtEnd() const { return position_ >= bytes_.size(); }
 
-    // The next frame. A frame that does not fit (width or height outside 1..4096, pixels past
-    // the end) ends the reading of the file.
+    // The next frame. A frame of no pixels (a width or height of 0: fonts hold one for each
+    // code without a glyph) gives an empty image and reading goes on. A frame that does not fit
+    // (a negative size, a side over 4096, pixels past the end) ends the reading of the file.
     bool ReadFrame(Image& image);
+    void SkipToEnd() { position_ = bytes_.size(); }
 
 private:
     std::vector<uint8_t> bytes_;
@@ -38,7 +40,8 @@ private:
     bool magicOk_ = false;
 };
 
-// The frame readers under the names the rest of the game knows them by.
+// The frame readers under the names the rest of the game knows them by. ReadFrameInto takes
+// empty frames as they come; for ReadFrameNode a frame narrower or lower than 1 ends the file.
 inline bool ReadFrameInto(Vsp16File& file, Image& image) { return file.ReadFrame(image); }
 std::optional<Image> ReadFrameNode(Vsp16File& file);
 // The first frame of a file in the data folder.

@@ -45,6 +45,19 @@ TEST(Font, LoadsAsManyCharactersAsItHoldsAndMeasuresThem)
     EXPECT_EQ(none.CharCount(), 0);
 }
 
+TEST(Font, CodesWithoutAGlyphStayEmpty)
+{
+    std::vector<fixtures::VspFrame> frames = {{0, 0, {}}, Solid(3, 2, 1), {0, 0, {}}, Solid(2, 4, 2)};
+    Vsp16File file(Vsp(frames));
+    TFont font(4);
+    ASSERT_TRUE(font.LoadVsp16(file));
+    EXPECT_TRUE(font.GetSprite(0).empty());
+    EXPECT_TRUE(font.GetSprite(2).empty());
+    EXPECT_EQ(font.GetSprite(3).at(0, 0), 2) << "an empty glyph does not end the font";
+    EXPECT_EQ(font.Widest(), 3);
+    EXPECT_EQ(font.Tallest(), 4);
+}
+
 TEST(Font, GetStringLaysTextOutInCells)
 {
     TFont font(26);

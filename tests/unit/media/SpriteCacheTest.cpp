@@ -39,34 +39,61 @@ TEST(Vsp16, FramesAreReadUntilOneDoesNotFit)
     };
     auto truncated = two;
     truncated.pop_back();
+    auto gap = Vsp({Solid(1, 1, 5)});
+    for (auto part : {header(0, 0), header(0, 7)})
+        gap.insert(gap.end(), part.begin(), part.end());
+    const auto last = Vsp({Solid(2, 1, 6)});
+    gap.insert(gap.end(), last.begin() + 4, last.end());
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
-        int frames;
+        int records; // read one after another, empty ones included (sets and fonts)
+        int nodes;   // read until the first frame that is not at least 1 x 1 (image lists)
     };
     const Case cases[] = {
-        {"whole file", two, 2},
-        {"last frame's pixels cut short", truncated, 1},
-        {"a partial frame header", withTail({1, 0, 0}), 2},
-        {"width 0", withTail(header(0, 5)), 2},
-        {"negative height", withTail(header(4, -1)), 2},
-        {"wider than 4096", withTail(header(4097, 1)), 2},
-        {"a size whose pixel count overflows 32 bits", withTail(header(0x10000, 0x10000)), 2},
-        {"pixels beyond the end", withTail(header(100, 100)), 2},
-        {"no frames", Vsp({}), 0},
-        {"wrong magic", {'V', 'S', 'P', 0x11, 1, 0, 0, 0, 1, 0, 0, 0, 5, 0}, 0},
-        {"magic cut short", {'V', 'S'}, 0},
+        {"whole file", two, 2, 2},
+        {"empty frames between pictures", gap, 4, 1},
+        {"last frame's pixels cut short", truncated, 1, 1},
+        {"a partial frame header", withTail({1, 0, 0}), 2, 2},
+        {"negative height", withTail(header(4, -1)), 2, 2},
+        {"negative width of an empty frame", withTail(header(-1, 0)), 2, 2},
+        {"wider than 4096", withTail(header(4097, 1)), 2, 2},
+        {"a size whose pixel count overflows 32 bits", withTail(header(0x10000, 0x10000)), 2, 2},
+        {"pixels beyond the end", withTail(header(100, 100)), 2, 2},
+        {"no frames", Vsp({}), 0, 0},
+        {"wrong magic", {'V', 'S', 'P', 0x11, 1, 0, 0, 0, 1, 0, 0, 0, 5, 0}, 0, 0},
+        {"magic cut short", {'V', 'S'}, 0, 0},
     };
     for (const auto& c : cases) {
-        Vsp16File file(c.bytes);
-        int frames = 0;
+        Vsp16File records(c.bytes);
+        int count = 0;
         Image image;
-        while (file.ReadFrame(image))
-            ++frames;
-        EXPECT_EQ(frames, c.frames) << c.what;
-        EXPECT_TRUE(file.AtEnd()) << c.what;
-        EXPECT_FALSE(file.ReadFrame(image)) << c.what << ": reading stays ended";
+        while (ReadFrameInto(records, image))
+            ++count;
+        EXPECT_EQ(count, c.records) << c.what;
+        EXPECT_TRUE(records.AtEnd()) << c.what;
+        EXPECT_FALSE(records.ReadFrame(image)) << c.what << ": reading stays ended";
+
+        Vsp16File nodes(c.bytes);
+        count = 0;
+        while (ReadFrameNode(nodes))
+            ++count;
+        EXPECT_EQ(count, c.nodes) << c.what;
+        EXPECT_TRUE(nodes.AtEnd()) << c.what;
     }
+}
+
+TEST(Vsp16, EmptyFramesKeepTheirPlace)
+{
+    auto bytes = Vsp({Solid(1, 1, 5), {0, 0, {}}, Solid(2, 1, 6)});
+    Vsp16File file(bytes);
+    std::array<Image, 4> records;
+    CreateImage(records[1], 1, 1);
+    EXPECT_EQ(LoadFramesInto(file, records, 3), 3);
+    EXPECT_EQ(records[0].at(0, 0), 5);
+    EXPECT_TRUE(records[1].empty());
+    EXPECT_EQ(records[2].width, 2);
+    EXPECT_TRUE(records[3].empty());
 }
 
 TEST(Vsp16, PixelsArriveInTheDisplaysFormat)
