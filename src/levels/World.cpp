@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "shell/GameState.h"
+#include "shell/WorldLink.h"
 
 #include <optional>
 
@@ -263,9 +264,9 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     TransitionKind = kind;
     Player = hero;
     if (ShiftX != x)
-        gGame.cameraX = ShiftX - gGame.screenWidth / 2;
+        CameraX = ShiftX - gGame.screenWidth / 2;
     if (ShiftY != y)
-        gGame.cameraY = ShiftY - gGame.screenHeight / 2;
+        CameraY = ShiftY - gGame.screenHeight / 2;
     ShiftX = x;
     ShiftY = y;
     StartMusic();

@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include "shell/WorldLink.h"
+
 namespace {
 
 TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
@@ -12,7 +14,7 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     Probe* hero = AddObject(6, 200, kKeepPersistence);
     Probe* pet = AddObject(20, 210, kKeepPersistence);
     const int32_t width = w.LevelMap->PixelWidth();
-    gGame.cameraY = 77;
+    CameraY = 77;
 
     ASSERT_TRUE(w.LoadLevel(w.LevelMap->Info.LeftLevel, width, 0, 0, hero, false));
     EXPECT_EQ(hero->x, 6); // nothing moves before the switch
@@ -21,8 +23,8 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     EXPECT_EQ(pet->x, 20 + 960);
     EXPECT_EQ(hero->y, 200);
     // The camera starts from the old shift minus half the screen; the hero's follow does the rest.
-    EXPECT_EQ(gGame.cameraX, -320);
-    EXPECT_EQ(gGame.cameraY, 77); // no vertical shift: left alone
+    EXPECT_EQ(CameraX, -320);
+    EXPECT_EQ(CameraY, 77); // no vertical shift: left alone
     EXPECT_EQ(w.ShiftX, 960);
 }
 
