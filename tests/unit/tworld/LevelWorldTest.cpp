@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "levels/LevelWorld.h"
+#include "levels/WorldProbe.h"
 #include "shell/Resources.h"
 
 namespace {
@@ -39,6 +40,36 @@ TEST_F(WorldTest, TheScreenChainDrivesTheWorldThroughItsFactory)
     EXPECT_EQ(gGame.world, nullptr);
     SetWorldFactory(nullptr);
     gRes.levelArchive.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldTest, TheHarnessSeesTheLevelTheVariablesAndTheObjects)
+{
+    WorldProbe probe;
+    gGame.world = nullptr;
+    EXPECT_FALSE(probe.LevelName());
+    EXPECT_FALSE(probe.Var("level"));
+    tworld& w = World();
+    gGame.world = &w;
+    EXPECT_FALSE(probe.LevelName()); // no level on screen yet
+    ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
+    EXPECT_FALSE(probe.LevelName());
+    w.SwitchLevel();
+    EXPECT_EQ(probe.LevelName(), "b");
+    w.Vars.Assign("bridge = true");
+    EXPECT_EQ(probe.Var("bridge"), "true");
+    EXPECT_FALSE(probe.Var("nothing"));
+    AddObject(1, 1, 0)->kind = 13;
+    AddObject(1, 1, 0)->kind = 13;
+    AddObject(1, 1, 0)->kind = 1;
+    EXPECT_EQ(probe.ObjectCount("13"), 2);
+    EXPECT_EQ(probe.ObjectCount("1"), 1);
+    EXPECT_EQ(probe.ObjectCount("99"), 0);
+    EXPECT_FALSE(probe.ObjectCount("hero"));
+    EXPECT_FALSE(probe.ObjectCount("70000"));
 }
 
 } // namespace
