@@ -149,10 +149,11 @@ bool tworld::ReadLevelFiles(std::unique_ptr<tlevel>& map, std::vector<MapStaticT
         LogRefused(Info.LevelFile, "tile set name " + tilesName + " not allowed");
         return false;
     }
-    // The tile set is a plain file of the data folder; an archive member of that name comes first.
+    // The tile set is a plain file of the data folder, which wins as every loose file does; an
+    // archive member of that name serves when there is none.
     std::optional<std::vector<uint8_t>> tileBytes;
     if (archive_)
-        tileBytes = archive_->MemberBytes(tilesName);
+        tileBytes = archive_->ReadMember(tilesName);
     if (!tileBytes)
         tileBytes = ReadDataFile(tilesName);
     if (!tileBytes) {

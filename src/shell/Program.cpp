@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "levels/WorldProbe.h"
 #include "media/Display.h"
 #include "media/SoundList.h"
 #include "platform/Clock.h"
@@ -77,6 +78,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     SetFileWarningsShown(options.window && !options.headless);
 
     Harness harness;
+    WorldProbe probe;
     InputRecorder recorder;
     bool scripted = !options.script.empty();
     if (scripted) {
@@ -85,6 +87,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
             return 2;
         }
         SetPumpHook([&harness] { harness.Tick(); });
+        SetGameProbe(&probe);
     }
     if (!options.record.empty()) {
         if (!recorder.Open(options.record))
@@ -103,6 +106,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     }
     SetPumpHook(nullptr);
     SetInputRecorder(nullptr);
+    SetGameProbe(nullptr);
     recorder.Close();
     Shutdown();
     if (scripted && status == 0)

@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "levels/LevelWorld.h"
+
 #include "media/Ambient.h"
 #include "media/Display.h"
 #include "media/Music.h"
@@ -132,6 +134,7 @@ bool InitGame(const ProgramOptions& options)
     SetWindowTimers(KeyTimerTimer, AmbientTimerTick);
     AddLoopHook(ProcessMusicEvents);
     RegisterScreenNames();
+    InstallLevelWorld(options.params);
     gGame.screenProc = TitleStart;
     return true;
 }

@@ -272,7 +272,7 @@ TEST_F(WorldTest, ALooseMapInTheDataFolderWinsAndIsLeftThere)
     EXPECT_FALSE(std::filesystem::exists("common.Tiles"));
 }
 
-TEST_F(WorldTest, TheTileSetComesFromTheArchiveFirstThenFromThePlainFile)
+TEST_F(WorldTest, ALoosePlainTileSetWinsOverTheArchiveMember)
 {
     Tiles("plain", {{1, 4, 0, 0, {}, 32, 0x0101}}, true);
     Tiles("both", {{1, 5, 0, 0, {}, 32, 0x0202}});
@@ -285,7 +285,7 @@ TEST_F(WorldTest, TheTileSetComesFromTheArchiveFirstThenFromThePlainFile)
     EXPECT_EQ(gTileSet.Get(1)->Shape, 4);
     ASSERT_TRUE(w.LoadLevel("q", 0, 0, 0, nullptr, false));
     w.SwitchLevel();
-    EXPECT_EQ(gTileSet.Get(1)->Shape, 5);
+    EXPECT_EQ(gTileSet.Get(1)->Shape, 6) << "the loose file, as modders rely on";
     EXPECT_EQ(w.TilesetName, "both");
 }
 
