@@ -1,0 +1,96 @@
+// tarvek-tiles: tile sets between their readable text form, Tiled tile sets and ".Tiles".
+
+#include "SheetPng.h"
+#include "TileSource.h"
+#include "TilesWriter.h"
+#include "ToolCommand.h"
+#include "TsxImport.h"
+#include "platform/Files.h"
+
+#include <string>
+
+namespace {
+
+const char kUsage[] =
+    "usage: tarvek-tiles compile SRC.txt OUT.Tiles\n"
+    "       tarvek-tiles decompile IN.Tiles OUT.txt\n"
+    "       tarvek-tiles import-tsx IN.tsx OUT.Tiles\n"
+    "\n"
+    "compile     builds a tile-set file from its text source: one line per tile naming its\n"
+    "            picture on a PNG sheet of 32 x 32 cells and its attributes\n"
+    "decompile   writes the text source and its sheet (OUT.png beside OUT.txt)\n"
+    "import-tsx  builds a tile-set file from a Tiled tile set whose tiles carry custom\n"
+    "            properties named after the attributes\n"
+    "\n"
+    "The text format is described in tools/tarvek-tiles/README.md.\n";
+
+int problem(const std::string& text)
+{
+    return ToolProblem("tarvek-tiles", text);
+}
+
+using Reader = bool (*)(std::string_view, const std::string&, TileSource&, SourceError&);
+
+// Compiles a text source or imports a Tiled tile set; the sheet is named relative to it.
+int build(Reader reader, const std::string& src, const std::string& out)
+{
+    std::string text;
+    if (!ReadTextFile(src, text))
+        return problem(src + ": cannot read");
+    TileSource source;
+    SourceError error;
+    if (!reader(text, src, source, error))
+        return problem(error.text());
+    TileSheet sheet;
+    if (!source.sheet.empty()) {
+        std::string sheetPath = (fs::path(src).parent_path() / source.sheet).string();
+        std::string why;
+        if (!ReadSheetPng(sheetPath, sheet, why))
+            return problem(SourceError{src, source.sheetLine, "sheet " + sheetPath + ": " + why}.text());
+    }
+    TileSetData set;
+    if (!CompileTileSet(source, sheet, src, set, error))
+        return problem(error.text());
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!WriteTilesFile(set, bytes, why))
+        return problem(out + ": " + why);
+    if (!WriteFileAtomic(out, bytes))
+        return problem(out + ": cannot write");
+    return 0;
+}
+
+int decompile(const std::string& in, const std::string& out)
+{
+    auto bytes = ReadWholeFile(in);
+    if (!bytes)
+        return problem(in + ": cannot read");
+    TileSetData set;
+    std::string error;
+    if (!ReadTilesFile(*bytes, set, error))
+        return problem(in + ": " + error);
+    for (const auto& w : set.warnings)
+        ToolWarning("tarvek-tiles", in, w);
+    fs::path sheetPath = fs::path(out).replace_extension(".png");
+    TileSource source;
+    TileSheet sheet;
+    DecompileTileSet(set, sheetPath.filename().string(), source, sheet);
+    if (!source.sheet.empty() && !WriteSheetPng(sheetPath.string(), sheet, error))
+        return problem(sheetPath.string() + ": " + error);
+    std::string text = FormatTileSource(source);
+    if (!WriteTextFile(out, text))
+        return problem(out + ": cannot write");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    static const ToolCommand commands[] = {
+        {"compile", [](const std::string& in, const std::string& out) { return build(ParseTileSource, in, out); }},
+        {"decompile", decompile},
+        {"import-tsx", [](const std::string& in, const std::string& out) { return build(ImportTsx, in, out); }},
+    };
+    return RunToolCommands(argc, argv, "tarvek-tiles", kUsage, commands);
+}
