@@ -2,6 +2,7 @@
 // the file, the line and what is wrong. Exits 1 when it found a problem, 2 on bad usage.
 
 #include "levels/ScriptLint.h"
+#include "media/Stuff.h"
 #include "media/TextLines.h"
 #include "platform/Files.h"
 
@@ -18,10 +19,12 @@ const char* kHelp =
     "Checks level scripts for unknown statements, blocks without endif, wrong argument counts,\n"
     "arguments that should be numbers, unknown event words, and the members and files they name.\n"
     "\n"
-    "  --members DIR  the level archive's members as loose files: scripts, maps and talk files\n"
-    "                 named by the scripts must exist there. Without SCRIPT, every .lvl,\n"
-    "                 .readlevel and .iteminfo file in DIR is checked.\n"
-    "  --sounds DIR   the sound archive's members: sounds named by the scripts must exist\n"
+    "  --members DIR  the level archive (a .stuff file, or a folder of its members as loose\n"
+    "                 files): scripts, maps and talk files named by the scripts must exist\n"
+    "                 there. Without SCRIPT, every .lvl, .readlevel and .iteminfo file in a\n"
+    "                 members folder is checked.\n"
+    "  --sounds DIR   the sound archive (a .stuff file or a folder): sounds named by the\n"
+    "                 scripts must exist\n"
     "  --data DIR     the data folder: music, Items, Monsters, Art16 and tile sets must exist\n"
     "  --werror       warnings count as problems too\n"
     "  --quiet        print errors only\n"
@@ -47,6 +50,26 @@ bool IsScriptFile(const std::string& name)
 {
     return EndsWithNoCase(name, ".lvl") || EndsWithNoCase(name, ".readlevel") || EndsWithNoCase(name, ".iteminfo");
 }
+
+// The members of an archive: a folder of loose files or the archive file itself.
+class Source {
+public:
+    const ScriptMembers* Open(const fs::path& path)
+    {
+        std::error_code ec;
+        if (fs::is_directory(path, ec))
+            return &folder_.emplace(path);
+        if ((stuff_ = tStuff::Open(path)))
+            return &archive_.emplace(*stuff_);
+        std::fprintf(stderr, "tarvek-lint: %s: neither a folder nor an archive\n", path.string().c_str());
+        return nullptr;
+    }
+
+private:
+    std::optional<FolderScriptMembers> folder_;
+    std::unique_ptr<tStuff> stuff_;
+    std::optional<StuffScriptMembers> archive_;
+};
 
 } // namespace
 
@@ -90,25 +113,22 @@ int main(int argc, char** argv)
             scripts.emplace_back(arg);
         }
     }
-    for (const auto& dir : {membersDir, soundsDir, options.dataDir}) {
-        std::error_code ec;
-        if (dir && !fs::is_directory(*dir, ec)) {
-            std::fprintf(stderr, "tarvek-lint: %s: not a folder\n", dir->string().c_str());
-            return 2;
-        }
+    std::error_code ec;
+    if (options.dataDir && !fs::is_directory(*options.dataDir, ec)) {
+        std::fprintf(stderr, "tarvek-lint: %s: not a folder\n", options.dataDir->string().c_str());
+        return 2;
     }
-    std::optional<FolderScriptMembers> members;
-    std::optional<FolderScriptMembers> sounds;
-    if (membersDir)
-        options.members = &members.emplace(*membersDir);
-    if (soundsDir)
-        options.sounds = &sounds.emplace(*soundsDir);
+    Source members;
+    Source sounds;
+    if (membersDir && !(options.members = members.Open(*membersDir)))
+        return 2;
+    if (soundsDir && !(options.sounds = sounds.Open(*soundsDir)))
+        return 2;
     if (scripts.empty()) {
-        if (!membersDir) {
+        if (!membersDir || !fs::is_directory(*membersDir, ec)) {
             std::fputs(kHelp, stderr);
             return 2;
         }
-        std::error_code ec;
         for (const auto& entry : fs::directory_iterator(*membersDir, ec))
             if (entry.is_regular_file() && IsScriptFile(entry.path().filename().string()))
                 scripts.push_back(entry.path());

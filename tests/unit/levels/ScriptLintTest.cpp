@@ -1,5 +1,6 @@
 #include "levels/ScriptLint.h"
 
+#include "levels/StuffBytes.h"
 #include "media/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,17 @@ TEST(Lint, ProgramExitsNonZeroOnProblems)
     EXPECT_EQ(std::system((base + " > /dev/null").c_str()), 0);
     EXPECT_EQ(std::system((tool.string() + " --help > /dev/null").c_str()), 0);
     EXPECT_NE(std::system((tool.string() + " --bogus 2> /dev/null").c_str()), 0);
+
+    // The archive itself serves as well as a folder of its members.
+    std::vector<uint8_t> stuff = StuffBytes({{"good.lvl", "map = \"good\""}, {"good.map", "x"}});
+    std::ofstream(dir / "levels.stuff", std::ios::binary).write(reinterpret_cast<const char*>(stuff.data()),
+                                                               static_cast<std::streamsize>(stuff.size()));
+    std::string archive = tool.string() + " --members " + (dir / "levels.stuff").string() + " ";
+    EXPECT_EQ(std::system((archive + (dir / "good.lvl").string() + " > /dev/null").c_str()), 0);
+    std::ofstream(dir / "other.lvl") << "map = \"other\"\n";
+    EXPECT_NE(std::system((archive + (dir / "other.lvl").string() + " > /dev/null 2>&1").c_str()), 0);
+    fs::remove(dir / "other.lvl");
+    fs::remove(dir / "levels.stuff");
 
     std::ofstream(dir / "bad.readlevel") << "addexp(1)\nwhatever(2)\n";
     fs::path out = dir / "out.txt";

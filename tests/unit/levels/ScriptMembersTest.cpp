@@ -1,10 +1,10 @@
 #include "levels/ScriptMembers.h"
 
+#include "levels/StuffBytes.h"
 #include "media/Stuff.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -12,29 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void PutLE32(std::vector<uint8_t>& out, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-}
-
-// A level archive holding the given members.
 std::unique_ptr<tStuff> Archive(const std::vector<std::pair<std::string, std::string>>& members)
 {
-    std::vector<uint8_t> bytes(tStuff::Magic.begin(), tStuff::Magic.end());
-    PutLE32(bytes, static_cast<int32_t>(members.size()));
-    int32_t offset = static_cast<int32_t>(tStuff::HeaderSize + tStuff::EntrySize * members.size());
-    for (const auto& [name, text] : members) {
-        std::vector<uint8_t> field(tStuff::NameSize, 0);
-        std::memcpy(field.data(), name.data(), std::min(name.size(), field.size()));
-        bytes.insert(bytes.end(), field.begin(), field.end());
-        PutLE32(bytes, static_cast<int32_t>(text.size()));
-        PutLE32(bytes, offset);
-        offset += static_cast<int32_t>(text.size());
-    }
-    for (const auto& member : members)
-        bytes.insert(bytes.end(), member.second.begin(), member.second.end());
-    return tStuff::FromBytes(std::move(bytes), "maps_n_levels_n_junk.stuff");
+    return tStuff::FromBytes(StuffBytes(members), "maps_n_levels_n_junk.stuff");
 }
 
 TEST(ScriptMembers, ArchiveMembersReadAsLines)
