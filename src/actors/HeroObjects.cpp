@@ -13,8 +13,9 @@
 std::unique_ptr<tobj> (*gMakeExplosion)(int32_t x, int32_t y) = nullptr;
 
 namespace {
-// Missiles test one point: their own box is empty.
-constexpr TBox kMissileBox{};
+// Missiles test the four corners of a 2 x 2 box round their point (an empty box would sample
+// nothing and never meet a wall).
+constexpr TBox kMissileBox{-1, 1, 1, -1};
 }
 
 tField::tField(uint16_t fieldKind, int32_t cx, int32_t cy, int32_t w, int32_t h, int32_t lifetime, int32_t damage,

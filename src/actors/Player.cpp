@@ -25,10 +25,18 @@ bool AttackAllowed = true;
 int32_t gFallCounter = 0;
 
 namespace {
+bool ReaderKeyHeld(int32_t code) { return KeyDown(gKeyReader, code); }
+} // namespace
+
+bool (*gHeroKeyHeld)(int32_t code) = ReaderKeyHeld;
+
+bool HeroKeyHeld(int32_t code) { return gHeroKeyHeld ? gHeroKeyHeld(code) : false; }
+
+namespace {
 
 constexpr int32_t kPad(int n) { return vk::Numpad0 + n; }
 
-bool Held(int32_t code) { return KeyDown(gKeyReader, code); }
+bool Held(int32_t code) { return HeroKeyHeld(code); }
 
 template <typename... Codes> bool AnyHeld(Codes... codes) { return (Held(codes) || ...); }
 

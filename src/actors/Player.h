@@ -49,6 +49,11 @@ struct HeroHooks {
 // The hooks the game installs; the default for loadLevel uses the current world.
 HeroHooks& gHeroHooks();
 
+// The key state the hero reads (the key reader's, which answers only while the window is active);
+// tests drive the hero through it.
+extern bool (*gHeroKeyHeld)(int32_t code);
+bool HeroKeyHeld(int32_t code);
+
 // Program-wide action latches: a key that started a lift, throw or swing is held on and must be
 // released before it acts again.
 extern int32_t ActionKeyLatch;

@@ -134,7 +134,7 @@ void tWait::setup() { counter = 0; }
 void tWait::call()
 {
     if (counter >= frames_.PerFacing() * 4 || owner.Moving) {
-        if (!KeyDown(gKeyReader, vk::Space) && !owner.RunMode)
+        if (!HeroKeyHeld(vk::Space) && !owner.RunMode)
             owner.changeaction(owner.DefaultAction);
         else if (!owner.RunMode)
             owner.changeaction(owner.WaitAction);
@@ -344,8 +344,8 @@ void tLeap::call()
     if (!Landed())
         return;
     owner.y -= 2 * owner.StepY;
-    if (const TMapp* map = WorldMap(); map && owner.y + owner.box.lower > map->PixelHeight())
-        owner.y = map->PixelHeight() - owner.box.lower;
+    if (const TMapp* map = WorldMap(); map && owner.y + owner.box.lower >= map->PixelHeight())
+        owner.y = map->PixelHeight() - owner.box.lower - 1;
     if (landing_ == 0)
         PlaySound("splash2.wav", 0);
     ++landing_;

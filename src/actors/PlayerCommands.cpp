@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t kF1 = vk::F1, kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF5 = vk::F1 + 4;
 
-bool Held(int32_t code) { return KeyDown(gKeyReader, code); }
+bool Held(int32_t code) { return HeroKeyHeld(code); }
 
 const Tjoy* Joystick() { return gRes.joystick && gRes.joystick->present ? gRes.joystick.get() : nullptr; }
 

@@ -111,7 +111,7 @@ void tPlayer::GameOver()
         PlayMusic(MusicFileName("die"));
     }
     const Tjoy* joy = Joystick();
-    const bool dismiss = KeyDown(gKeyReader, vk::Space) || KeyDown(gKeyReader, vk::Escape) || (joy && joy->JoyButton(3));
+    const bool dismiss = HeroKeyHeld(vk::Space) || HeroKeyHeld(vk::Escape) || (joy && joy->JoyButton(3));
     // The key that was held in the fight must be let go first.
     if (!dismiss) {
         gameOverReleaseSeen_ = true;
