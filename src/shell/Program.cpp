@@ -1,6 +1,6 @@
 #include "shell/Program.h"
 
-#include "levels/WorldProbe.h"
+#include "actors/HeroProbe.h"
 #include "media/Display.h"
 #include "media/SoundList.h"
 #include "platform/Clock.h"
@@ -78,7 +78,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     SetFileWarningsShown(options.window && !options.headless);
 
     Harness harness;
-    WorldProbe probe;
+    HeroProbe probe;
     InputRecorder recorder;
     bool scripted = !options.script.empty();
     if (scripted) {

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "actors/Player.h"
 #include "levels/LevelWorld.h"
 
 #include "media/Ambient.h"
@@ -135,6 +136,7 @@ bool InitGame(const ProgramOptions& options)
     AddLoopHook(ProcessMusicEvents);
     RegisterScreenNames();
     InstallLevelWorld(options.params);
+    InstallHeroModule();
     gGame.screenProc = TitleStart;
     return true;
 }
