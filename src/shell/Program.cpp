@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "media/Display.h"
+#include "media/SoundList.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -11,6 +12,7 @@
 #include "shell/GameState.h"
 #include "shell/Harness.h"
 #include "shell/MainLoop.h"
+#include "shell/Resources.h"
 #include "shell/Startup.h"
 
 #include <SDL.h>
@@ -40,6 +42,9 @@ fs::path DefaultDataDir()
 
 void Shutdown()
 {
+    // The sound list lets its buffers go while the sound device still exists.
+    ReleaseSharedResources();
+    ReleaseSound();
     AllowScreenSaver(true);
     ReleaseDisplay();
     JoystickClose();
