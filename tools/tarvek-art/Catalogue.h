@@ -61,6 +61,7 @@ void AddCreatureSheets(std::vector<ArtOutput>& out);
 void AddEffectSheets(std::vector<ArtOutput>& out);
 void AddBossSheets(std::vector<ArtOutput>& out);
 void AddItemIcons(std::vector<ArtOutput>& out);
+void AddSetPieceSheets(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);

@@ -49,6 +49,7 @@ std::vector<ArtOutput> Catalogue() {
     AddEffectSheets(out);
     AddBossSheets(out);
     AddItemIcons(out);
+    AddSetPieceSheets(out);
     AddInterfacePictures(out);
     AddTileSheets(out);
     AddScenes(out);
