@@ -62,6 +62,7 @@ void AddEffectSheets(std::vector<ArtOutput>& out);
 void AddBossSheets(std::vector<ArtOutput>& out);
 void AddItemIcons(std::vector<ArtOutput>& out);
 void AddSetPieceSheets(std::vector<ArtOutput>& out);
+void AddPuzzleSheets(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);

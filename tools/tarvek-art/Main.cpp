@@ -50,6 +50,7 @@ std::vector<ArtOutput> Catalogue() {
     AddBossSheets(out);
     AddItemIcons(out);
     AddSetPieceSheets(out);
+    AddPuzzleSheets(out);
     AddInterfacePictures(out);
     AddTileSheets(out);
     AddScenes(out);

@@ -97,7 +97,7 @@ const Layout Sets[] = {
     {"apheachain01", 4, 0, true}, {"lever", 2, 0, false},   {"swrdcurs", 1, 0, false},   {"icon_sword", 1, 0, false},
     {"icon_cider", 1, 0, false}, {"icon_key", 1, 0, false},   {"Machine", 10, 0, false},   {"MachineFlash", 4, 0, false},
     {"MachineHead", 1, 0, false}, {"MachineHit", 1, 0, false}, {"MachineDoor01", 1, 0, false}, {"MachineDoor02", 1, 0, false},
-    {"bridge-break", 13, 0, false},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
+    {"bridge-break", 13, 0, false}, {"top", 15, 0, false},  {"bottom", 15, 0, false},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
     {"spinsword", 16, 0, false}, {"textbox", 1, 0, false}, {"box01", 1, 0, false},      {"tool01", 1, 0, false},
     {"hpoints", 1, 0, false},    {"gold", 1, 0, false},    {"potione", 1, 0, false},    {"Shadow", 1, 0, false},
     {"default", 1, 0, false},    {"letter", 1, 0, false},  {"outdoor", 0, 0, false},    {"indoor", 0, 0, false},
@@ -226,6 +226,25 @@ TEST_F(ArtGenerator, LeftFacingFramesMirrorTheRightFacingOnes) {
             distinct.insert(bytes);
         }
         EXPECT_GE(distinct.size(), static_cast<size_t>(per > 4 ? per - 1 : per));
+    }
+}
+
+// The picture puzzle takes some halves in each other's places; those must look the same, and
+// no other two halves may, or a wrong picture would pass for solved or a right one look wrong.
+TEST_F(ArtGenerator, PuzzleHalvesAreAlikeExactlyWhereTheGameSwapsThem) {
+    auto frameBytes = [](const Picture& p, int i) {
+        std::string bytes;
+        for (int y = 0; y < 55; ++y) bytes.append(reinterpret_cast<const char*>(p.at(i * 113, y)), 113 * 4);
+        return bytes;
+    };
+    const std::set<std::pair<int, int>> alikeTop{{2, 11}, {4, 10}}, alikeBottom{{4, 10}, {5, 8}, {6, 9}};
+    for (const auto& [name, alike] : {std::pair{"top", alikeTop}, std::pair{"bottom", alikeBottom}}) {
+        Picture p = Read(name);
+        ASSERT_EQ(p.width, 113 * 15);
+        ASSERT_EQ(p.height, 55);
+        for (int a = 0; a < 15; ++a)
+            for (int b = a + 1; b < 15; ++b)
+                EXPECT_EQ(frameBytes(p, a) == frameBytes(p, b), alike.count({a, b}) == 1) << name << " halves " << a << " and " << b;
     }
 }
 
