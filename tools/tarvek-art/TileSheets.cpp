@@ -12,7 +12,7 @@ constexpr int Columns = 16;
 
 // One named tile (or a block of tiles) of a sheet and the painter that draws it into a canvas of
 // its own size.
-struct TileSpec {
+struct TileEntry {
     std::string name;
     int col, row, w, h;
     std::function<void(Canvas&, const TilePainter&)> paint;
@@ -22,7 +22,7 @@ class TileLayout {
 public:
     void add(std::string name, std::function<void(Canvas&, const TilePainter&)> paint, int w = 1, int h = 1) {
         if (col_ + w > Columns) { col_ = 0; row_ = nextRow_; }
-        specs_.push_back({std::move(name), col_, row_, w, h, std::move(paint)});
+        entries_.push_back({std::move(name), col_, row_, w, h, std::move(paint)});
         nextRow_ = std::max(nextRow_, row_ + h);
         col_ += w;
     }
@@ -31,10 +31,10 @@ public:
         if (col_ > 0) { col_ = 0; row_ = nextRow_; }
     }
     int rows() const { return nextRow_; }
-    const std::vector<TileSpec>& specs() const { return specs_; }
+    const std::vector<TileEntry>& entries() const { return entries_; }
 
 private:
-    std::vector<TileSpec> specs_;
+    std::vector<TileEntry> entries_;
     int col_ = 0, row_ = 0, nextRow_ = 0;
 };
 
@@ -672,7 +672,7 @@ TileLayout BellLayout() {
 ArtOutput TileSheet(std::string name, std::string note, std::function<TileLayout()> layout) {
     TileLayout l = layout();
     ArtOutput o{name, T, T, Columns * l.rows(), Columns, "tiles", std::move(note), false, {}};
-    for (const TileSpec& s : l.specs()) {
+    for (const TileEntry& s : l.entries()) {
         std::string line = s.name + " " + std::to_string(s.col) + " " + std::to_string(s.row);
         if (s.w > 1 || s.h > 1) line += " " + std::to_string(s.w) + " " + std::to_string(s.h);
         o.index.push_back(line);
@@ -681,7 +681,7 @@ ArtOutput TileSheet(std::string name, std::string note, std::function<TileLayout
         TileLayout l = layout();
         TilePainter tp(kit.palette, rng);
         Canvas sheet(Columns * T, l.rows() * T);
-        for (const TileSpec& s : l.specs()) {
+        for (const TileEntry& s : l.entries()) {
             Canvas cell(s.w * T, s.h * T);
             s.paint(cell, tp);
             sheet.draw(cell, s.col * T, s.row * T);
