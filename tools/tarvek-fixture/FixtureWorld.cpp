@@ -198,13 +198,14 @@ std::vector<StuffEntry> WorldMembers()
     m.push_back({"fixture.Tiles", TileSet()});
     m.push_back({"start.map", StartMap().MapBytes()});
     m.push_back({"start.lvl", Text(LevelScript("start", "left = \"west\"\r\nright = \"east\"\r\nup = \"north\"\r\ndown = \"south\"\r\n",
-                                               "inc(visits)\r\n"))});
+                                               "inc(visits)\r\nrapids(false)\r\n"))});
     const char* names[] = {"west", "east", "north", "south"};
     const char* back[] = {"right = \"start\"\r\nleft = \"grave\"\r\n", "left = \"start\"\r\nright = \"win\"\r\n",
                           "down = \"start\"\r\n", "up = \"start\"\r\n"};
     for (int i = 0; i < 4; ++i) {
         m.push_back({std::string(names[i]) + ".map", Neighbour(i).MapBytes()});
-        m.push_back({std::string(names[i]) + ".lvl", Text(LevelScript(names[i], back[i]))});
+        // The pool in the south runs as rapids: it carries the hero downstream.
+        m.push_back({std::string(names[i]) + ".lvl", Text(LevelScript(names[i], back[i], i == 3 ? "rapids(true)\r\n" : ""))});
     }
     m.push_back({"win.map", Neighbour(3).MapBytes()});
     m.push_back({"win.lvl", Text(LevelScript("win", "left = \"east\"\r\n", "gamewin = true\r\n"))});
