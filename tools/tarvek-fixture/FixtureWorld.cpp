@@ -35,7 +35,7 @@ std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.en
 // tile looks different in a capture.
 std::vector<uint16_t> TilePicture(uint16_t ground, uint16_t mark, int pattern)
 {
-    std::vector<uint16_t> pixels(32 * 32, ground);
+    std::vector<uint16_t> pixels(size_t{32} * 32, ground);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             bool on = false;
@@ -113,8 +113,8 @@ std::vector<uint8_t> TileSet()
 
 class Grid {
 public:
-    explicit Grid(uint16_t fill) : cells_(static_cast<size_t>(kCols * kRows), fill) {}
-    void Set(int col, int row, uint16_t tile) { cells_[static_cast<size_t>(row * kCols + col)] = tile; }
+    explicit Grid(uint16_t fill) : cells_(size_t{kCols} * kRows, fill) {}
+    void Set(int col, int row, uint16_t tile) { cells_[static_cast<size_t>(row) * kCols + static_cast<size_t>(col)] = tile; }
     void Fill(int col0, int row0, int col1, int row1, uint16_t tile)
     {
         for (int r = row0; r <= row1; ++r)
