@@ -132,6 +132,30 @@ Canvas Bell(const ArtKit& kit) {
     return sheet.canvas();
 }
 
+// The fire bolt in flight: 4 flickering frames for each facing (down, right, up, left), the
+// flame's tail trailing behind it.
+Canvas FireBolt(const ArtKit& kit) {
+    const Palette& p = kit.palette;
+    Sheet sheet(32, 32, 4, 16);
+    const double dirs[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (int f = 0; f < 4; ++f)
+        for (int i = 0; i < 4; ++i) {
+            Canvas c(32, 32), outer(32, 32), inner(32, 32);
+            double dx = dirs[f][0], dy = dirs[f][1];
+            double head = 5 + (i % 2);
+            outer.fillEllipse(16 + dx * 4, 16 + dy * 4, head, head, On);
+            for (int k = 1; k <= 3; ++k) {
+                double wob = ((i + k) % 2 ? 1.5 : -1.5);
+                outer.fillEllipse(16 + dx * (4 - k * 4) - dy * wob, 16 + dy * (4 - k * 4) + dx * wob, head - k * 1.3, head - k * 1.3, On);
+            }
+            PaintPart(c, outer, R(p, "gold0", "orange0", "red1"), p["ink"]);
+            inner.fillEllipse(16 + dx * 4, 16 + dy * 4, head * 0.5, head * 0.5, On);
+            PaintPart(c, inner, R(p, "white", "gold0", "gold0"), p["ink"], false);
+            sheet.put(f * 4 + i, c);
+        }
+    return sheet.canvas();
+}
+
 } // namespace
 
 void AddEffectSheets(std::vector<ArtOutput>& out) {
@@ -144,6 +168,8 @@ void AddEffectSheets(std::vector<ArtOutput>& out) {
                    [](const ArtKit& k, Rng&) { return Coin(k, "white", "stone0", "stone2"); }});
     out.push_back({"$03", 16, 16, 8, 8, "sprite", "a gold coin turning", false,
                    [](const ArtKit& k, Rng&) { return Coin(k, "gold0", "gold1", "gold2"); }});
+    out.push_back({"firebolt", 32, 32, 16, 4, "sprite", "the fire bolt in flight: 4 flickering frames per facing, its tail behind", false,
+                   [](const ArtKit& k, Rng&) { return FireBolt(k); }});
     out.push_back({"fireball01", 32, 32, 11, 11, "sprite", "the boss's fireball, a flickering cycle", false,
                    [](const ArtKit& k, Rng&) { return Fireball(k); }});
     out.push_back({"Bell02", 80, 80, 10, 10, "sprite",

@@ -97,7 +97,7 @@ const Layout Sets[] = {
     {"apheachain01", 4, 0, true}, {"lever", 2, 0, false},   {"swrdcurs", 1, 0, false},   {"icon_sword", 1, 0, false},
     {"icon_cider", 1, 0, false}, {"icon_key", 1, 0, false},   {"Machine", 10, 0, false},   {"MachineFlash", 4, 0, false},
     {"MachineHead", 1, 0, false}, {"MachineHit", 1, 0, false}, {"MachineDoor01", 1, 0, false}, {"MachineDoor02", 1, 0, false},
-    {"bridge-break", 13, 0, false}, {"top", 15, 0, false},  {"bottom", 15, 0, false},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
+    {"bridge-break", 13, 0, false}, {"top", 15, 0, false},  {"bottom", 15, 0, false},  {"firebolt", 16, 4, false},  {"heal", 31, 0, false},      {"zorpu", 3, 0, false},
     {"spinsword", 16, 0, false}, {"textbox", 1, 0, false}, {"box01", 1, 0, false},      {"tool01", 1, 0, false},
     {"hpoints", 1, 0, false},    {"gold", 1, 0, false},    {"potione", 1, 0, false},    {"Shadow", 1, 0, false},
     {"default", 1, 0, false},    {"letter", 1, 0, false},  {"outdoor", 0, 0, false},    {"indoor", 0, 0, false},
