@@ -32,6 +32,7 @@ std::array<bool, SDL_NUM_SCANCODES> gHeld{};
 uint32_t gLastPumpTime = UINT32_MAX;
 int gSameTimePolls = 0;
 bool gQuit = false;
+bool gWindowQuit = false; // the quit came from the window (closed, or the system asked)
 
 void Deliver(const std::function<void(int)>& handler, int code)
 {
@@ -74,7 +75,10 @@ int GameButton(uint8_t sdlButton) { return sdlButton == SDL_BUTTON_RIGHT ? 2 : 1
 void HandleEvent(const SDL_Event& e)
 {
     switch (e.type) {
-    case SDL_QUIT: gQuit = true; break;
+    case SDL_QUIT:
+        gQuit = true;
+        gWindowQuit = true;
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(e.key); break;
     case SDL_TEXTINPUT: HandleText(e.text); break;
@@ -137,6 +141,16 @@ void SetWindowHandlers(WindowHandlers handlers) { gHandlers = std::move(handlers
 void SetPumpHook(std::function<void()> hook) { gPumpHook = std::move(hook); }
 void SetInputRecorder(std::function<void(const std::string&)> recorder) { gRecorder = std::move(recorder); }
 void RequestQuit() { gQuit = true; }
+bool WindowAskedToQuit() { return gWindowQuit; }
+
+void ResetEventState()
+{
+    gQuit = false;
+    gWindowQuit = false;
+    gHeld.fill(false);
+    gLastPumpTime = UINT32_MAX;
+    gSameTimePolls = 0;
+}
 
 void PumpEvents()
 {

@@ -28,6 +28,10 @@ void PumpIfDue();
 // The key's state right now, from the key events seen so far.
 bool PlatformKeyHeld(int code);
 void RequestQuit();
+// True once the window was closed (or the system asked the program to end), not the game.
+bool WindowAskedToQuit();
+// A fresh start for a new run in the same process: no quit asked, no key held.
+void ResetEventState();
 
 // Sees every input event as a line of the harness language ("down Return", "type a",
 // "mousedown 10 20"), for --record.

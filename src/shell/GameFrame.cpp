@@ -27,6 +27,7 @@ void WorldStep()
     GameWorld* world = CurrentWorld();
     if (!world)
         return;
+    ++gGame.worldSteps;
     world->Advance();
     // Advancing may have replaced the world (a load, a new game from a script).
     world = CurrentWorld();

@@ -25,6 +25,7 @@ struct GameState {
     bool soundOn = true;
     bool softwareFix = true;
     int32_t frameCounter = 0;      // drawn game frames; tile and sprite animation read it
+    uint64_t worldSteps = 0;       // world steps since the start: recordings time play by them
     int32_t lastDrawDuration = 30; // ms the last drawing of a game frame took
     tworld* world = nullptr;       // owned by the screen chain
     int32_t viewX = 0;

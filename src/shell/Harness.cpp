@@ -100,14 +100,14 @@ void Harness::Tick()
             ++i;
         }
     }
-    while (!quit_ && now >= resumeAt_ && next_ < commands_.size())
+    while (!quit_ && now >= resumeAt_ && gGame.worldSteps >= resumeAtStep_ && next_ < commands_.size())
         Run(commands_[next_++]);
     if (!quit_ && now > timeoutMs_) {
         std::fprintf(stderr, "%s: the run took longer than %u ms of game time\n", path_.c_str(), timeoutMs_);
         exitCode_ = 1;
         quit_ = true;
     }
-    if (!quit_ && next_ >= commands_.size() && now >= resumeAt_ && deferred_.empty()) {
+    if (!quit_ && next_ >= commands_.size() && now >= resumeAt_ && gGame.worldSteps >= resumeAtStep_ && deferred_.empty()) {
         std::fprintf(stderr, "%s: the script ended without 'quit'\n", path_.c_str());
         exitCode_ = 1;
         quit_ = true;
@@ -169,6 +169,7 @@ void Harness::Run(const HarnessCommand& c)
     auto later = [&](uint32_t ms, std::function<void()> action) { deferred_.push_back({now + ms, std::move(action)}); };
     switch (c.kind) {
     case K::Wait: resumeAt_ = now + static_cast<uint32_t>(c.a); break;
+    case K::Step: resumeAtStep_ = static_cast<uint64_t>(c.a); break;
     case K::Press:
     case K::Hold: {
         int k = key(c.text);
@@ -274,27 +275,56 @@ bool InputRecorder::Open(const std::string& path)
 {
     out_.open(path, std::ios::binary | std::ios::trunc);
     last_ = TickCount();
+    lastStep_ = gGame.worldSteps;
     if (out_)
         out_ << "# recorded input: replay with --headless --script\n";
     return static_cast<bool>(out_);
+}
+
+void InputRecorder::Pause()
+{
+    uint32_t now = TickCount();
+    // While the world runs, input is timed by world steps: the step that sees it is what counts,
+    // and a replay on another clock then ends exactly where play did. Input between two steps
+    // of play goes in together. Outside the world (title, menus) it is timed by the clock.
+    const char* screen = ScreenNameOf(gGame.screenProc);
+    const bool inGame = screen && std::string_view(screen) == "game";
+    if (gGame.worldSteps != lastStep_)
+        out_ << "step " << gGame.worldSteps << "\n";
+    else if (now > last_ && !inGame)
+        out_ << "wait " << (now - last_) << "\n";
+    last_ = now;
+    lastStep_ = gGame.worldSteps;
 }
 
 void InputRecorder::Line(const std::string& line)
 {
     if (!out_)
         return;
-    uint32_t now = TickCount();
-    if (now > last_)
-        out_ << "wait " << (now - last_) << "\n";
-    last_ = now;
-    out_ << line << "\n";
+    Pause();
+    // Typed text may be a lone space: the language spells it so that it survives the line.
+    if (line.rfind("type ", 0) == 0)
+        out_ << "type " << EscapeTyped(std::string_view(line).substr(5)) << "\n";
+    else
+        out_ << line << "\n";
     out_.flush();
 }
 
-void InputRecorder::Close()
+void InputRecorder::Close(GameProbe& probe)
 {
     if (!out_)
         return;
+    if (WindowAskedToQuit()) {
+        Pause();
+        out_ << "# the state play ended in\n";
+        const char* screen = ScreenNameOf(gGame.screenProc);
+        out_ << "expect screen " << (screen ? screen : "none") << "\n";
+        if (auto level = probe.LevelName())
+            out_ << "expect level " << *level << "\n";
+        for (const char* field : {"x", "y", "facing", "hitpoints", "magicpoints", "money"})
+            if (auto value = probe.HeroField(field))
+                out_ << "expect hero " << field << " = " << *value << "\n";
+    }
     Line("quit");
     out_.close();
 }

@@ -53,6 +53,7 @@ private:
     std::vector<HarnessCommand> commands_;
     size_t next_ = 0;
     uint32_t resumeAt_ = 0;
+    uint64_t resumeAtStep_ = 0;
     uint32_t timeoutMs_ = 600000;
     std::vector<Deferred> deferred_;
     bool quit_ = false;
@@ -64,9 +65,15 @@ class InputRecorder {
 public:
     bool Open(const std::string& path);
     void Line(const std::string& line);
-    void Close();
+    // Ends the recording with quit. When the window was closed during play, the state the game
+    // was left in goes in first as expectations, so the replay checks that it ends the same.
+    void Close(GameProbe& probe);
 
 private:
+    // Writes what stands between the last line and now: the world steps taken, or the time.
+    void Pause();
+
     std::ofstream out_;
     uint32_t last_ = 0;
+    uint64_t lastStep_ = 0;
 };

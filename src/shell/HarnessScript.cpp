@@ -35,6 +35,21 @@ std::string Rest(const std::string& line)
     return rest == std::string::npos ? std::string{} : line.substr(rest);
 }
 
+// "\s" stands for a space and "\\" for a backslash, so a recording can type a lone space.
+std::string UnescapeTyped(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == '\\')) {
+            out.push_back(text[i + 1] == 's' ? ' ' : '\\');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 const char* const kStickDirections[] = {"centre", "up", "down", "left", "right", "up-left", "up-right", "down-left", "down-right"};
 
 } // namespace
@@ -89,6 +104,20 @@ bool CompareValues(const std::string& seen, CompareOp op, const std::string& wan
     return false;
 }
 
+std::string EscapeTyped(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == ' ')
+            out += "\\s";
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
 HarnessParseResult ParseHarnessScript(const std::string& text)
 {
     HarnessParseResult result;
@@ -121,8 +150,8 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             return true;
         };
         const std::string& cmd = w[0];
-        if (cmd == "wait") {
-            c.kind = K::Wait;
+        if (cmd == "wait" || cmd == "step") {
+            c.kind = cmd == "wait" ? K::Wait : K::Step;
             if (!arity(1, 1) || !number(1, c.a))
                 return result;
         } else if (cmd == "press" || cmd == "down" || cmd == "up") {
@@ -137,7 +166,7 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             c.text = w[1];
         } else if (cmd == "type") {
             c.kind = K::Type;
-            c.text = Rest(line);
+            c.text = UnescapeTyped(Rest(line));
             if (c.text.empty()) {
                 fail("'type' needs text");
                 return result;

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 struct HarnessCommand {
     enum class Kind {
-        Wait, Press, Hold, Down, Up, Type, Click, MouseDown, MouseUp, Move, PadButton, PadStick,
+        Wait, Step, Press, Hold, Down, Up, Type, Click, MouseDown, MouseUp, Move, PadButton, PadStick,
         ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Golden, Log, Quit
     };
     Kind kind = Kind::Wait;
@@ -31,6 +32,8 @@ struct HarnessParseResult {
 };
 
 HarnessParseResult ParseHarnessScript(const std::string& text);
+// Typed text as a `type` line holds it: spaces as "\s", backslashes doubled.
+std::string EscapeTyped(std::string_view text);
 std::optional<CompareOp> ParseCompareOp(const std::string& word);
 const char* CompareOpText(CompareOp op);
 // Compares numerically when both sides are integers, as text otherwise (= and != only).

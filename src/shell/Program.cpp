@@ -62,6 +62,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     SetPlatformHeadless(options.headless);
+    ResetEventState();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "tarvek: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -107,7 +108,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     SetPumpHook(nullptr);
     SetInputRecorder(nullptr);
     SetGameProbe(nullptr);
-    recorder.Close();
+    recorder.Close(probe);
     Shutdown();
     if (scripted && status == 0)
         status = harness.Finish();

@@ -235,7 +235,7 @@ TEST_F(HarnessRun, RecordingReplays)
 {
     fs::path rec = dir_ / "rec.script";
     fs::path script = dir_ / "play.script";
-    std::ofstream(script) << "wait 200\npress Escape\nwait 100\ntype x\nwait 100\nquit\n";
+    std::ofstream(script) << "wait 200\npress Escape\nwait 100\ntype x y\npress Space\nwait 100\nquit\n";
     ProgramOptions o;
     o.headless = true;
     o.script = script.string();
@@ -255,9 +255,69 @@ TEST_F(HarnessRun, RecordingReplays)
     replay.script = rec.string();
     replay.record.clear();
     ASSERT_EQ(RunGame(replay, startup), 0);
-    ASSERT_EQ(gSeen.keys.size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i)
-        EXPECT_EQ(gSeen.keys[i].second, first[i].second);
+    std::vector<int32_t> played, replayed;
+    for (auto& k : first)
+        played.push_back(k.second);
+    for (auto& k : gSeen.keys)
+        replayed.push_back(k.second);
+    EXPECT_EQ(played, (std::vector<int32_t>{27, 'x', ' ', 'y', ' '}));
+    EXPECT_EQ(replayed, played);
+}
+
+} // namespace
+
+namespace {
+
+int gHeldSteps = 0;
+uint32_t gLastStep = 0;
+
+// Steps a pretend world every 25 ms and counts the steps that saw Right held.
+void SteppingScreen()
+{
+    uint32_t now = TickCount();
+    if (now - gLastStep >= 25) {
+        gLastStep = now;
+        ++gGame.worldSteps;
+        if (KeyDown(gKeyReader, 39))
+            ++gHeldSteps;
+    }
+    Flip();
+}
+
+TEST_F(HarnessRun, RecordingsTimePlayInWorldStepsAndCheckTheEndState)
+{
+    fs::path rec = dir_ / "rec.script";
+    fs::path script = dir_ / "play.script";
+    std::ofstream(script) << "wait 300\nhold Right 700\nwait 200\nquit\n";
+    ProgramOptions o;
+    o.headless = true;
+    o.script = script.string();
+    o.record = rec.string();
+    o.seed = 3;
+    auto startup = [] {
+        InstallMainWindowHandlers();
+        if (!SetupDisplay(640, 480, false, 1, 16))
+            return false;
+        gGame.worldSteps = 0;
+        gHeldSteps = 0;
+        gLastStep = 0;
+        RegisterScreenName(SteppingScreen, "game");
+        gGame.screenProc = SteppingScreen;
+        return true;
+    };
+    ASSERT_EQ(RunGame(o, startup), 0);
+    const int held = gHeldSteps;
+    EXPECT_GT(held, 15);
+    std::ifstream in(rec);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("step "), std::string::npos) << text;
+    EXPECT_EQ(text.find("wait "), std::string::npos) << "in the world, input is timed by steps:\n" << text;
+
+    ProgramOptions replay = o;
+    replay.script = rec.string();
+    replay.record.clear();
+    ASSERT_EQ(RunGame(replay, startup), 0);
+    EXPECT_EQ(gHeldSteps, held);
 }
 
 } // namespace

@@ -87,6 +87,17 @@ TEST(HarnessScript, RefusesMistakesWithTheirLine)
     }
 }
 
+TEST(HarnessScript, TypedTextEscapesRoundTrip)
+{
+    for (const char* text : {" ", "a b", " lead", "back\\slash", "\\s", "plain"}) {
+        HarnessParseResult r = ParseHarnessScript("type " + EscapeTyped(text) + "\n");
+        ASSERT_EQ(r.error, "") << text;
+        ASSERT_EQ(r.commands.size(), 1u);
+        EXPECT_EQ(r.commands[0].text, text);
+    }
+    EXPECT_EQ(ParseHarnessScript("type a\\sb\n").commands[0].text, "a b");
+}
+
 TEST(HarnessScript, Comparisons)
 {
     struct Case {
