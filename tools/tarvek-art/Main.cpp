@@ -79,9 +79,7 @@ int main(int argc, char** argv) {
                 if (!n.empty()) only.insert(n);
         } else if (a == "--art" && i + 1 < argc) {
             artDir = argv[++i];
-        } else if (!a.empty() && a[0] == '-') {
-            return Usage();
-        } else if (outDir.empty()) {
+        } else if (outDir.empty() && (a.empty() || a[0] != '-')) {
             outDir = a;
         } else {
             return Usage();

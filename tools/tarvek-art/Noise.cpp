@@ -28,7 +28,7 @@ double TileNoise::at(double x, double y) const {
 }
 
 TileFractal::TileFractal(uint64_t seed, double period, int baseCells, int octaves) {
-    for (int o = 0; o < octaves; ++o) octaves_.emplace_back(seed + 7919u * o, period, baseCells << o);
+    for (int o = 0; o < octaves; ++o) octaves_.emplace_back(seed + static_cast<uint32_t>(7919u * static_cast<unsigned>(o)), period, baseCells << o);
 }
 
 double TileFractal::at(double x, double y) const {

@@ -14,13 +14,12 @@ void DrawPanel(Canvas& canvas, int x, int y, int w, int h, const Palette& p, int
             int cx = std::min(i, w - 1 - i), cy = std::min(j, h - 1 - j);
             if (cx + cy < 2) continue;
             Rgba c;
-            if (edge == 0 || (cx + cy == 2)) c = ink;
+            if (edge == 0 || (cx + cy == 2) || edge == frame + 1) c = ink;
             else if (edge <= frame) {
                 bool upperLeft = (i <= frame || j <= frame) && !(w - 1 - i <= frame) && !(h - 1 - j <= frame);
                 bool lowerRight = (w - 1 - i <= frame || h - 1 - j <= frame) && !(i <= frame) && !(j <= frame);
                 c = edge == 1 ? (upperLeft ? g0 : lowerRight ? g2 : g1) : edge == frame ? g2 : g1;
-            } else if (edge == frame + 1) c = ink;
-            else {
+            } else {
                 double t = static_cast<double>(j) / std::max(1, h - 1);
                 c = t < 0.5 ? Mix(glow, mid, i, j, t * 2) : Mix(mid, deep, i, j, (t - 0.5) * 2);
             }

@@ -158,8 +158,7 @@ void TilePainter::transition(Canvas& canvas, int x, int y, Ground a, Ground b, C
             if (d < 0) {
                 c = ground(a, vx, vy, frame);
                 if (b == Ground::Water && d > -0.13) c = d > -0.035 ? sand_[2] : Mix(sand_[0], sand_[1], vx, vy, 0.3);
-                else if (b == Ground::Water && d > -0.16) c = grass_[3];
-                else if (b != Ground::Water && d > -0.04) c = grass_[3];
+                else if ((b == Ground::Water && d > -0.16) || (b != Ground::Water && d > -0.04)) c = grass_[3];
             } else {
                 c = ground(b, vx, vy, frame);
                 if (b == Ground::Water && d < 0.05) c = ((vx + vy + frame) & 3) < 2 ? white_ : teal_[0];
