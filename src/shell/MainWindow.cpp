@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "media/Input.h"
+#include "media/SoundList.h"
 #include "platform/Events.h"
 #include "shell/GameState.h"
 
@@ -33,12 +34,26 @@ void FormMouseMove(int x, int y)
     gGame.mouseY = y;
 }
 
+void FormActivate(bool active)
+{
+    gGame.applicationActive = active;
+    // Effects fall silent behind another window, as the system did for the game's sound buffers;
+    // music goes on, as the MIDI player did.
+    SetEffectsPaused(!active);
+}
+
 } // namespace
 
 void KeyTimerTimer()
 {
     if (KeyPollingOn() && !gGame.guiRunning && gKeyBuff.count() >= 50)
         gKeyBuff.ClearKey();
+}
+
+void GameIdle()
+{
+    if (gGame.applicationActive && gGame.screenProc)
+        gGame.screenProc();
 }
 
 void InstallMainWindowHandlers()
@@ -49,6 +64,6 @@ void InstallMainWindowHandlers()
     h.mouseDown = FormMouseDown;
     h.mouseMove = FormMouseMove;
     h.mouseUp = [](int x, int y, int) { FormMouseMove(x, y); };
-    h.activate = [](bool active) { gGame.applicationActive = active; };
+    h.activate = FormActivate;
     SetWindowHandlers(std::move(h));
 }

@@ -5,3 +5,5 @@
 void InstallMainWindowHandlers();
 // The key timer: while keys are polled and no menu screen runs, 50 unread keys are thrown away.
 void KeyTimerTimer();
+// One idle pass: the current screen procedure runs while the window is active. It never waits.
+void GameIdle();

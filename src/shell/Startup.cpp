@@ -1,20 +1,107 @@
 #include "shell/Startup.h"
 
+#include "media/Ambient.h"
 #include "media/Display.h"
+#include "media/Music.h"
+#include "media/SoundList.h"
+#include "media/SpriteCache.h"
+#include "media/Stuff.h"
+#include "media/Wave.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "shell/GameState.h"
 #include "shell/MainLoop.h"
 #include "shell/MainWindow.h"
+#include "shell/Resources.h"
+#include "shell/Screens.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int32_t ConfigNumber(const std::vector<std::string>& lines, size_t index)
+{
+    if (index >= lines.size()) {
+        LogLine("game.cfg: line %zu is missing", index + 1);
+        return 0;
+    }
+    const std::string& text = lines[index];
+    size_t begin = text.find_first_not_of(" \t");
+    size_t end = text.find_last_not_of(" \t");
+    int32_t value = 0;
+    if (begin != std::string::npos) {
+        const char* first = text.data() + begin;
+        const char* last = text.data() + end + 1;
+        if (*first == '+')
+            ++first;
+        auto [ptr, ec] = std::from_chars(first, last, value);
+        if (ec == std::errc() && ptr == last)
+            return value;
+    }
+    LogLine("game.cfg: line %zu is not a number: %s", index + 1, text.c_str());
+    return 0;
+}
+
+std::unique_ptr<tStuff> OpenRequiredArchive(const char* name)
+{
+    auto archive = tStuff::OpenData(name);
+    if (!archive)
+        std::fprintf(stderr, "tarvek: the data folder %s has no readable %s\n", DataDir().c_str(), name);
+    return archive;
+}
+
+bool gReleaseAtExit = false;
+
+} // namespace
+
+GameConfig ParseGameConfig(const std::vector<std::string>& lines)
+{
+    GameConfig config;
+    config.startX = ConfigNumber(lines, 0);
+    config.startY = ConfigNumber(lines, 1);
+    if (lines.size() > 2)
+        config.startLevel = lines[2];
+    else
+        LogLine("game.cfg: no start level");
+    if (lines.size() > 3)
+        config.unused = lines[3];
+    return config;
+}
+
+bool ReadGameConfig()
+{
+    if (!gRes.levelArchive)
+        return false;
+    auto lines = gRes.levelArchive->ReadMemberLines("game.cfg");
+    if (!lines)
+        return false;
+    const GameConfig config = ParseGameConfig(*lines);
+    gGame.startX = config.startX;
+    gGame.startY = config.startY;
+    gGame.startLevel = config.startLevel;
+    return true;
+}
 
 bool InitGame(const ProgramOptions& options)
 {
     gGame.musicOn = !options.noMusic;
     gGame.soundOn = !options.noSound;
+    // The archives first: without them there is no game to show.
+    gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
+    gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
+    gRes.soundArchive = OpenRequiredArchive("sounds.stuff");
+    gShell.titleArchive = OpenRequiredArchive("title.stuff");
+    if (!gRes.guiArchive || !gRes.levelArchive || !gRes.soundArchive || !gShell.titleArchive)
+        return false;
+    if (!ReadGameConfig()) {
+        std::fprintf(stderr, "tarvek: maps_n_levels_n_junk.stuff has no game.cfg: the game has no start level\n");
+        return false;
+    }
     InstallMainWindowHandlers();
-    SetWindowTimers(KeyTimerTimer, nullptr);
     ShowMousePointer(false);
     gGame.screenWidth = 640;
     gGame.screenHeight = 480;
@@ -23,9 +110,41 @@ bool InitGame(const ProgramOptions& options)
         return false;
     }
     AllowScreenSaver(false);
+
     CreateImage(gGame.spare1, gGame.screenWidth, gGame.screenHeight);
     CreateImage(gGame.spare2, gGame.screenWidth, gGame.screenHeight);
-    if (!gGame.screenProc)
-        LogLine("no title sequence is installed: the window stays dark");
+    gRes.spriteCache = std::make_unique<titemlist>();
+    gSoundList = std::make_unique<tsoundlist>([](std::string_view name, SoundBuffer& buffer) {
+        // The effect is read whole from the archive's memory, never through a loose copy.
+        if (!gRes.soundArchive)
+            return false;
+        auto bytes = gRes.soundArchive->ReadMember(name);
+        return bytes && LoadWaveBytes(*bytes, buffer);
+    });
+    gRes.spinSwordFrames = gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
+    gRes.spriteCache->LoadSpriteSet(gRes.textBox, 0, "textbox");
+
+    gGame.soundAvailable = SetupSound();
+    // Without a device the game starts with effects and music off, as it always did.
+    if (!gGame.soundAvailable)
+        gGame.soundOn = false;
+    if (!Audio().MidiAvailable())
+        gGame.musicOn = false;
+
+    gRes.spriteCache->LoadSpriteSet(gRes.gameFont, 255, "gamefont");
+    gRes.spriteCache->LoadSpriteSet(gRes.displayFont, 255, "displayfont");
+    // The sets loaded so far stay loaded: their frames share the pixels.
+    gRes.spriteCache.reset();
+
+    // The sound device must still exist when the sound list lets its buffers go, and the program's
+    // shutdown ends with SDL_Quit: release them before the static objects go.
+    if (!gReleaseAtExit) {
+        gReleaseAtExit = true;
+        std::atexit(ReleaseSharedResources);
+    }
+    SetWindowTimers(KeyTimerTimer, AmbientTimerTick);
+    AddLoopHook(ProcessMusicEvents);
+    RegisterScreenNames();
+    gGame.screenProc = TitleStart;
     return true;
 }

@@ -1,7 +1,29 @@
 #pragma once
-// The start-up sequence: the display, the window's handlers and timers, the shared resources,
-// then the first screen procedure.
+// The start-up sequence: the archives and the start configuration, the display, the window's
+// handlers and timers, the shared resources, then the first screen procedure.
 
 #include "shell/Options.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// "game.cfg": the hero's start x and y in world pixels, the start level's name without
+// extension, and a fourth line that is read and not used.
+struct GameConfig {
+    int32_t startX = 0;
+    int32_t startY = 0;
+    std::string startLevel;
+    std::string unused;
+};
+
+// A number that does not read as one is 0 (and logged); missing lines are 0 or empty.
+GameConfig ParseGameConfig(const std::vector<std::string>& lines);
+// Reads "game.cfg" from the level archive (a loose file of that name in the data folder wins)
+// into the start position and level. False when there is neither.
+bool ReadGameConfig();
+
+// False, with a message on stderr, when the game cannot start: an archive or "game.cfg" is
+// missing, or the display cannot be set up.
 bool InitGame(const ProgramOptions& options);

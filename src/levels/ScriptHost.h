@@ -1,0 +1,95 @@
+#pragma once
+// What level scripts act on besides the header and the state variables: the object factory,
+// the hero, the displays, the map and the sound. The world implements it; each module fills the
+// statements it owns. A statement the host does not carry out answers false and the interpreter
+// logs it (--log) and goes on, as it does for unknown statements.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Where a run comes from. Objects and tile changes made while a level loads belong to the
+// pending level; those made by event scripts during play belong to the level on screen.
+enum class ScriptKind : uint8_t {
+    Level,     // ".lvl": init.lvl and the level scripts
+    Event,     // ".readlevel", ".iteminfo" and other members, run during play
+    SavedGame, // the lines of a saved game
+};
+
+// The factory entries behind the creating statements.
+enum class CreateHow : uint8_t {
+    ByType,       // createobj, createitem, createmonster: type word, else item name, else monster name
+    Person,       // createperson: a monster with its talk settings from the arguments
+    Event,        // createwarp: an event field by event word
+    MonsterPopup, // monsterpopup: straight from the monster list
+    ItemPopup,    // itempopup: a resource added to the world at once
+    Boss,         // createboss
+};
+
+// displaybook(talk file, entry, picture, text, x, y, n, n).
+struct ScriptBook {
+    std::string talkFile;
+    int32_t entry = 1;
+    std::string picture;
+    std::string text;
+    int32_t x = 1;
+    int32_t y = 1;
+    int32_t n7 = 1;
+    int32_t n8 = 1;
+};
+
+// displayanim(sprite, x, y, delay, loop).
+struct ScriptAnimation {
+    std::string sprite;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t delay = 0;
+    bool loop = false;
+};
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    // Factory. args[0] is the type word, event word or name; every argument is lower case and
+    // at most 13 are given. Answers whether an object was made.
+    virtual bool CreateObject(CreateHow, std::span<const std::string>, ScriptKind) { return false; }
+    // killobj: queue the removal of the first object of that kind (already checked against the
+    // accepted kinds).
+    virtual bool KillObject(int32_t) { return false; }
+
+    // The hero. Without a hero these answer false.
+    virtual bool AddHealth(int32_t) { return false; }
+    virtual bool AddExp(int32_t) { return false; }
+    virtual bool GiveCash(int32_t) { return false; }
+    virtual bool GiveItem(std::string_view, int32_t) { return false; }
+    virtual bool LoseItem(int32_t) { return false; }
+    // Whether the hero's resource list holds the item number; nothing without a hero.
+    virtual std::optional<bool> HasItem(int32_t) { return std::nullopt; }
+    virtual bool SetInTown(bool) { return false; }
+    virtual bool SetRapids(bool) { return false; }
+    virtual bool ShowInfoText(std::string_view) { return false; }
+
+    // Modal displays and the shop; they return when the player is done (the shop may return at
+    // once and open as a screen, so executebuysell belongs at the end of its script).
+    virtual bool ShowTypeText(std::string_view) { return false; }
+    virtual bool ShowBook(const ScriptBook&) { return false; }
+    virtual bool ShowAnimation(const ScriptAnimation&) { return false; }
+    virtual bool OpenShop() { return false; }
+
+    // changetile (layer 1) and changetile2 (layer 3).
+    virtual bool ChangeTile(int32_t /*layer*/, int32_t, int32_t, int32_t, ScriptKind) { return false; }
+
+    // Sound. PlaySound gets the member name with ".wav" added.
+    virtual bool PlaySound(std::string_view) { return false; }
+    virtual bool AddAmbientSound(std::string_view) { return false; }
+    // Every level script starts with the ambience off and its list empty; "randomsound" turns it on.
+    virtual void ClearAmbientSounds() {}
+    virtual void SetRandomSound(bool) {}
+
+    // Header keys that reload the lists.
+    virtual bool LoadItemList(std::string_view) { return false; }
+    virtual bool LoadMonsterList(std::string_view) { return false; }
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The statements of level scripts that act on the world itself: tile changes, removing objects,
+// sounds and the ambience, and the header keys that reload the item and monster lists. The
+// modules that come later (factory, hero, displays, shop) derive from it and add theirs; the
+// world is given the result with tworld::SetScriptHost.
+
+#include "levels/ScriptHost.h"
+
+class tworld;
+
+class WorldScriptHost : public ScriptHost {
+public:
+    explicit WorldScriptHost(tworld& world) : world_(world) {}
+
+    bool KillObject(int32_t kind) override;
+    // While a level loads its edits wait for the pending map (its script runs while the old map
+    // is still on screen); otherwise they change the map on screen.
+    bool ChangeTile(int32_t layer, int32_t col, int32_t row, int32_t tile, ScriptKind kind) override;
+    bool PlaySound(std::string_view member) override;
+    bool AddAmbientSound(std::string_view name) override;
+    void ClearAmbientSounds() override;
+    void SetRandomSound(bool on) override;
+    bool LoadItemList(std::string_view name) override;
+    bool LoadMonsterList(std::string_view name) override;
+
+protected:
+    tworld& World() { return world_; }
+
+private:
+    tworld& world_;
+};

@@ -1,0 +1,165 @@
+// The main menu and its options menu over the menu picture, with the spinning-sword cursor.
+
+#include "media/Display.h"
+#include "media/Font.h"
+#include "media/Input.h"
+#include "media/Music.h"
+#include "media/SoundList.h"
+#include "shell/GameFrame.h"
+#include "shell/Resources.h"
+#include "shell/Screens.h"
+#include "shell/ShellInput.h"
+#include "shell/WorldLink.h"
+
+namespace {
+
+constexpr int32_t kKeyEnter = 13;
+constexpr int32_t kKeyEscape = 27;
+constexpr int32_t kKeySpace = 32;
+constexpr int32_t kKeyUp = 38;
+constexpr int32_t kKeyDown = 40;
+
+void DrawCursor(Image& screen, int32_t y)
+{
+    const int32_t frame = gShell.menuAnimation & 7;
+    Blit(screen, 170, y, gRes.spinSword[static_cast<size_t>(frame)], true, BlitKeyed);
+}
+
+void DrawEntry(Image& screen, int32_t y, const char* text) { DrawText(screen, gRes.gameFont, 270, y, 1, text, BlitKeyed); }
+
+void GoToMainMenu()
+{
+    gShell.menuIndex = 0;
+    gGame.screenProc = MainMenu;
+}
+
+// "Load" and "Save" start from a fresh world when the hero has died.
+void DropDeadWorld()
+{
+    if (gGame.heroDead && CurrentWorld()) {
+        FreeWorld();
+        gGame.heroDead = false;
+    }
+}
+
+void ChooseMainEntry()
+{
+    switch (gShell.menuIndex) {
+    case 0:
+        gShell.menuIndex = 0;
+        gRes.joystick.reset();
+        NewGame();
+        ClearInputBuffers();
+        break;
+    case 1:
+    case 2:
+        // Load and Save open their menu screens on the world's hero once the menu-screen module
+        // builds them; a dead hero's world is dropped first either way.
+        DropDeadWorld();
+        break;
+    case 3:
+        gShell.optionsIndex = 0;
+        gGame.screenProc = OptionsMenu;
+        ClearInputBuffers();
+        break;
+    case 4:
+        ExitGame();
+    default: break;
+    }
+}
+
+} // namespace
+
+int32_t MoveMenuCursor(int32_t index, int32_t last, bool up, bool down)
+{
+    if (up && index > 0)
+        return index - 1;
+    if (down && index < last)
+        return index + 1;
+    return index;
+}
+
+void EnterMainMenu()
+{
+    // The looping sound is only paused, so that resuming the game can go on with it.
+    if (gSoundList)
+        gSoundList->PauseLooping(true);
+    gShell.ambientSaved = gGame.ambientOn;
+    gGame.ambientOn = false;
+    PlayMusic("music\\mox1.mid");
+    ClearInputBuffers();
+    gGame.screenProc = MainMenu;
+}
+
+void ResumeGame()
+{
+    // A click in the menu must not open the inventory at the hero's first step.
+    gGame.mouseClicked = false;
+    gGame.screenProc = GameFrame;
+}
+
+void MainMenu()
+{
+    ++gShell.menuAnimation;
+    Image& screen = ScreenImage();
+    Blit(screen, 0, 0, gShell.menuBackground, false, BlitOpaque);
+    DrawCursor(screen, 280 + kMenuRow * gShell.menuIndex);
+    DrawEntry(screen, 270, "New Game");
+    DrawEntry(screen, 305, "Load");
+    DrawEntry(screen, 340, "Save");
+    DrawEntry(screen, 375, "Options");
+    DrawEntry(screen, 410, "Quit");
+    Flip();
+
+    const int32_t key = gKeyBuff.RemoveKey();
+    const int32_t joyEvent = gJoyDirections.RemoveJoy();
+    const JoyEdges joy = PollShellJoystick();
+    gShell.menuIndex = MoveMenuCursor(gShell.menuIndex, kMainMenuEntries - 1, key == kKeyUp || (joyEvent & kJoyUp),
+                                      key == kKeyDown || (joyEvent & kJoyDown));
+    if (key == kKeyEscape) {
+        GameWorld* world = CurrentWorld();
+        if (gGame.gameInProgress && !gGame.heroDead && world && world->HasMap()) {
+            if (gSoundList)
+                gSoundList->PauseLooping(false);
+            PlayMusic(MusicFileName(world->MusicName()));
+            gGame.ambientOn = gShell.ambientSaved;
+            ResumeGame();
+            ClearInputBuffers();
+        }
+        return;
+    }
+    if (key == kKeyEnter || (joy.pressed & kJoyButton3))
+        ChooseMainEntry();
+}
+
+void OptionsMenu()
+{
+    const int32_t key = gKeyBuff.RemoveKey();
+    ++gShell.menuAnimation;
+    Image& screen = ScreenImage();
+    FillImage(screen, 0);
+    Blit(screen, 0, 0, gShell.menuBackground, false, BlitKeyed);
+    DrawCursor(screen, 315 + kMenuRow * gShell.optionsIndex);
+    DrawEntry(screen, 305, "Help");
+    DrawEntry(screen, 340, "Credits");
+    DrawEntry(screen, 375, "Return to Main Menu");
+    Flip();
+    const JoyEdges joy = PollShellJoystick();
+    gShell.optionsIndex = MoveMenuCursor(gShell.optionsIndex, kOptionsMenuEntries - 1,
+                                         key == kKeyUp || (joy.directionPressed & kJoyUp),
+                                         key == kKeyDown || (joy.directionPressed & kJoyDown));
+    if (key == kKeyEnter || (joy.pressed & kJoyButton3)) {
+        ClearInputBuffers();
+        switch (gShell.optionsIndex) {
+        case 0: break; // the help screen, once the menu-screen module builds it
+        case 1: StartCredits(OptionsMenu); break;
+        default: GoToMainMenu(); break;
+        }
+        return;
+    }
+    if (key == kKeyEscape || key == kKeySpace) {
+        ClearInputBuffers();
+        gShell.optionsIndex = 0;
+        GoToMainMenu();
+    }
+}

@@ -1,0 +1,67 @@
+// Starting a game: a fresh sprite cache, the world, the hero at the configured start, the start
+// level, the joystick reader and the camera on the hero.
+
+#include "media/Input.h"
+#include "media/SoundList.h"
+#include "media/SpriteCache.h"
+#include "shell/GameFrame.h"
+#include "shell/Resources.h"
+#include "shell/Screens.h"
+#include "shell/WorldLink.h"
+#include "world/tobj.h"
+#include "world/tobjlist.h"
+
+namespace {
+
+void AddHero(GameWorld* world)
+{
+    if (!world)
+        return;
+    if (auto hero = CreateHero(gGame.startX, gGame.startY))
+        world->Objects().Add(std::move(hero));
+}
+
+void StartPlay()
+{
+    gRes.joystick = std::make_unique<Tjoy>();
+    CameraX = gGame.startX - 320;
+    CameraY = gGame.startY - 240;
+    ResumeGame();
+}
+
+// A new game starts from nothing: a fresh sprite cache, and no looping sound left paused by the
+// menu from the game before, which would keep the new level from starting its own.
+void FreshStart()
+{
+    gRes.spriteCache = std::make_unique<titemlist>();
+    StopLooping();
+    gGame.gameInProgress = true;
+    gGame.heroDead = false;
+}
+
+} // namespace
+
+void NewGame()
+{
+    FreshStart();
+    GameWorld* world = EnsureWorld();
+    if (world) {
+        world->Reset();
+        AddHero(world);
+        world->LoadLevel(gGame.startLevel);
+    }
+    StartPlay();
+}
+
+void PrepareWorld()
+{
+    FreshStart();
+    FreeWorld();
+    GameWorld* world = EnsureWorld();
+    if (world) {
+        world->Reset();
+        // No level: the saved game names the one to load.
+        AddHero(world);
+    }
+    StartPlay();
+}

@@ -1,0 +1,31 @@
+#include "shell/Resources.h"
+
+#include "media/Input.h"
+#include "media/Music.h"
+#include "media/SoundList.h"
+#include "media/SpriteCache.h"
+#include "media/Stuff.h"
+#include "shell/WorldLink.h"
+
+SharedResources gRes;
+MenuScreens gScreens;
+
+SharedResources::SharedResources() = default;
+SharedResources::~SharedResources() = default;
+
+void ReleaseSharedResources()
+{
+    FreeWorld();
+    StopMusic();
+    gSoundList.reset();
+    gRes.joystick.reset();
+    gRes.spriteCache.reset();
+    gRes.levelArchive.reset();
+    gRes.guiArchive.reset();
+    gRes.soundArchive.reset();
+    gRes.spinSword.fill(Image{});
+    gRes.spinSwordFrames = 0;
+    gRes.textBox.fill(Image{});
+    gRes.gameFont.fill(Image{});
+    gRes.displayFont.fill(Image{});
+}

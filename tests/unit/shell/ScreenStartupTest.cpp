@@ -1,0 +1,133 @@
+// The start-up: the start configuration, the archives the game cannot start without, and the
+// idle pass.
+
+#include "ShellFixture.h"
+
+#include "StuffWriter.h"
+
+#include "media/Stuff.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+
+namespace {
+
+class ScreenStartup : public ShellFixture {
+protected:
+    void TearDown() override
+    {
+        gRes.levelArchive.reset();
+        gRes.guiArchive.reset();
+        gRes.soundArchive.reset();
+        ShellFixture::TearDown();
+    }
+
+    void Archive(const char* name, std::vector<StuffEntry> members = {})
+    {
+        std::string error;
+        ASSERT_TRUE(WriteStuffFile(dir_ / name, members, error)) << error;
+    }
+
+    static StuffEntry Text(const char* name, const std::string& text) { return {name, {text.begin(), text.end()}}; }
+
+    // InitGame's result and what it said on stderr.
+    static std::pair<bool, std::string> Start()
+    {
+        testing::internal::CaptureStderr();
+        const bool started = InitGame(ProgramOptions{});
+        return {started, testing::internal::GetCapturedStderr()};
+    }
+};
+
+int gIdleCalls = 0;
+void CountingScreen() { ++gIdleCalls; }
+
+} // namespace
+
+TEST(GameConfigText, ReadsTheStartAndTreatsBadNumbersAsZero)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        int32_t x, y;
+        std::string level;
+    } cases[] = {
+        {{"320", "240", "start", "other"}, 320, 240, "start"},
+        {{" 64 ", "\t-32", "cave"}, 64, -32, "cave"},
+        {{"+7", "12abc", "hall"}, 7, 0, "hall"},
+        {{"east", "", "meadow"}, 0, 0, "meadow"},
+        {{"99999999999", "5"}, 0, 5, ""},
+        {{"10"}, 10, 0, ""},
+        {{}, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const GameConfig config = ParseGameConfig(c.lines);
+        EXPECT_EQ(config.startX, c.x) << testing::PrintToString(c.lines);
+        EXPECT_EQ(config.startY, c.y) << testing::PrintToString(c.lines);
+        EXPECT_EQ(config.startLevel, c.level) << testing::PrintToString(c.lines);
+    }
+}
+
+TEST_F(ScreenStartup, EachMissingArchiveStopsTheStartAndIsNamed)
+{
+    const char* names[] = {"invstuff.stuff", "maps_n_levels_n_junk.stuff", "sounds.stuff", "title.stuff"};
+    for (const char* missing : names) {
+        for (const char* name : names)
+            fs::remove(dir_ / name);
+        for (const char* name : names)
+            if (name != missing)
+                Archive(name, {Text("game.cfg", "1\n2\nstart\n\n")});
+        auto [started, said] = Start();
+        EXPECT_FALSE(started) << missing;
+        EXPECT_NE(said.find(missing), std::string::npos) << said;
+        EXPECT_EQ(gGame.screenProc, nullptr);
+    }
+}
+
+TEST_F(ScreenStartup, AnArchiveWithTheWrongMagicCountsAsMissing)
+{
+    Archive("invstuff.stuff");
+    Archive("sounds.stuff");
+    Archive("title.stuff");
+    std::ofstream(dir_ / "maps_n_levels_n_junk.stuff") << "Stuffs31xxxxxxxx";
+    auto [started, said] = Start();
+    EXPECT_FALSE(started);
+    EXPECT_NE(said.find("maps_n_levels_n_junk.stuff"), std::string::npos) << said;
+}
+
+TEST_F(ScreenStartup, WithoutGameCfgThereIsNoStartAndNothingIsDeleted)
+{
+    Archive("invstuff.stuff");
+    Archive("sounds.stuff");
+    Archive("title.stuff");
+    Archive("maps_n_levels_n_junk.stuff", {Text("start.lvl", "")});
+    auto [started, said] = Start();
+    EXPECT_FALSE(started);
+    EXPECT_NE(said.find("game.cfg"), std::string::npos) << said;
+}
+
+TEST_F(ScreenStartup, ALooseGameCfgBesideTheArchivesWinsAndStays)
+{
+    Archive("maps_n_levels_n_junk.stuff", {Text("game.cfg", "1\n2\nfrom-archive\n\n")});
+    std::ofstream(dir_ / "game.cfg") << "50\r\n60\r\nfrom-file\r\n\r\n";
+    gRes.levelArchive = tStuff::OpenData("maps_n_levels_n_junk.stuff");
+    ASSERT_TRUE(ReadGameConfig());
+    EXPECT_EQ(gGame.startX, 50);
+    EXPECT_EQ(gGame.startY, 60);
+    EXPECT_EQ(gGame.startLevel, "from-file");
+    EXPECT_TRUE(fs::exists(dir_ / "game.cfg"));
+}
+
+TEST_F(ScreenStartup, TheIdlePassRunsTheScreenOnlyWhileTheWindowIsActive)
+{
+    gIdleCalls = 0;
+    gGame.screenProc = CountingScreen;
+    GameIdle();
+    gGame.applicationActive = false;
+    GameIdle();
+    GameIdle();
+    gGame.applicationActive = true;
+    GameIdle();
+    EXPECT_EQ(gIdleCalls, 2);
+    gGame.screenProc = nullptr;
+    GameIdle();
+    EXPECT_EQ(gIdleCalls, 2);
+}

@@ -1,0 +1,236 @@
+// Builds the small data folder the scenario tests run the shell on: the four archives with the
+// start configuration, the title, story, opening, menu, credits and ending pictures with their
+// texts, one sound, and the cursor, text box, font and letter sprites. Every picture is drawn
+// from its name, so each one looks different and a capture tells them apart.
+//
+//   tarvek-fixture OUTDIR
+
+#include "PcxWriter.h"
+#include "StuffWriter.h"
+#include "Vsp16Writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint8_t kBlack = 0;
+constexpr uint8_t kWhite = 1;
+
+IndexedImage Picture(int width, int height, int number, uint8_t background)
+{
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.indices.assign(static_cast<size_t>(width) * height, background);
+    // Palette: 0 black, 1 white, then a ramp of colours that differ in every channel.
+    for (int i = 0; i < 256; ++i) {
+        image.palette[static_cast<size_t>(i) * 3 + 0] = static_cast<uint8_t>(i * 37);
+        image.palette[static_cast<size_t>(i) * 3 + 1] = static_cast<uint8_t>(i * 91);
+        image.palette[static_cast<size_t>(i) * 3 + 2] = static_cast<uint8_t>(255 - i * 53);
+    }
+    image.palette[0] = image.palette[1] = image.palette[2] = 0;
+    image.palette[3] = image.palette[4] = image.palette[5] = 255;
+    // A white bar whose place and a row of marks whose count give the picture's number.
+    const int barY = (number * 23) % (height - 8);
+    for (int y = barY; y < barY + 8; ++y)
+        for (int x = 0; x < width; ++x)
+            image.indices[static_cast<size_t>(y) * width + x] = kWhite;
+    for (int k = 0; k < number && 12 * k + 8 < width; ++k)
+        for (int y = 4; y < 12 && y < height; ++y)
+            for (int x = 12 * k + 4; x < 12 * k + 12; ++x)
+                image.indices[static_cast<size_t>(y) * width + x] = kWhite;
+    return image;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string TwoDigits(int n)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+void AddPicture(std::vector<StuffEntry>& members, const std::string& name, const IndexedImage& image)
+{
+    members.push_back({name, EncodePcx(image, false)});
+}
+
+std::string StoryText(const std::string& what, int n)
+{
+    return what + " " + std::to_string(n) + " line one\r\n" + what + " " + std::to_string(n) +
+           " line two\r\nline three\r\nline four is never shown\r\n";
+}
+
+std::vector<StuffEntry> TitleMembers()
+{
+    std::vector<StuffEntry> members;
+    for (int i = 0; i < 3; ++i)
+        AddPicture(members, "title" + TwoDigits(i) + ".pcx", Picture(640, 480, i + 1, static_cast<uint8_t>(10 + i)));
+    for (int i = 1; i <= 5; ++i) {
+        AddPicture(members, TwoDigits(i) + ".pcx", Picture(640, 480, i, static_cast<uint8_t>(20 + i)));
+        members.push_back({TwoDigits(i) + ".txt", Bytes(StoryText("story", i))});
+    }
+    // Half the screen's size: the opening animation stretches them.
+    for (int i = 0; i < 35; ++i)
+        AddPicture(members, "zorf" + TwoDigits(i) + ".pcx", Picture(320, 240, i % 20, static_cast<uint8_t>(40 + i)));
+    // The menu picture keeps a black band, which the options menu leaves out.
+    IndexedImage menu = Picture(640, 480, 0, 80);
+    for (int y = 250; y < 440; ++y)
+        for (int x = 120; x < 600; ++x)
+            menu.indices[static_cast<size_t>(y) * 640 + x] = kBlack;
+    AddPicture(members, "nt1.pcx", menu);
+    for (int i = 1; i <= 3; ++i)
+        AddPicture(members, "credits" + std::to_string(i) + ".pcx", Picture(640, 480, i, static_cast<uint8_t>(90 + i)));
+    for (int i = 1; i <= 7; ++i) {
+        AddPicture(members, "end" + TwoDigits(i) + ".pcx", Picture(640, 480, i, static_cast<uint8_t>(100 + i)));
+        members.push_back({"end" + TwoDigits(i) + ".txt", Bytes(StoryText("ending", i))});
+    }
+    return members;
+}
+
+// A short square-wave blip with the canonical 44-byte header: 8-bit mono at 22050 Hz.
+std::vector<uint8_t> Blip()
+{
+    const uint32_t rate = 22050, samples = 2205;
+    std::vector<uint8_t> w;
+    auto text = [&](const char* s) { w.insert(w.end(), s, s + 4); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            w.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        w.push_back(static_cast<uint8_t>(v));
+        w.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    text("RIFF");
+    u32(36 + samples);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    text("data");
+    u32(samples);
+    for (uint32_t i = 0; i < samples; ++i)
+        w.push_back((i / 25) % 2 ? 0xA0 : 0x60);
+    return w;
+}
+
+Vsp16Frame Frame(int width, int height, uint16_t fill)
+{
+    Vsp16Frame f;
+    f.width = width;
+    f.height = height;
+    f.pixels.assign(static_cast<size_t>(width) * height, fill);
+    return f;
+}
+
+void Box(Vsp16Frame& f, int x0, int y0, int x1, int y1, uint16_t colour)
+{
+    for (int y = y0; y < y1 && y < f.height; ++y)
+        for (int x = x0; x < x1 && x < f.width; ++x)
+            f.pixels[static_cast<size_t>(y) * f.width + x] = colour;
+}
+
+// Eight frames of a bar turning about the centre.
+std::vector<Vsp16Frame> SpinSword()
+{
+    std::vector<Vsp16Frame> frames;
+    const int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    const int dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    for (int k = 0; k < 8; ++k) {
+        Vsp16Frame f = Frame(32, 32, 0);
+        for (int t = -12; t <= 12; ++t)
+            Box(f, 15 + dx[k] * t, 15 + dy[k] * t, 17 + dx[k] * t, 17 + dy[k] * t, Pack565(230, 230, 250));
+        frames.push_back(std::move(f));
+    }
+    return frames;
+}
+
+// Character code c's glyph is a frame with a border and its code's bits as blocks, so every
+// character looks different and the text's layout shows in a capture.
+std::vector<Vsp16Frame> BlockFont(uint16_t ink)
+{
+    constexpr int kWidth = 10, kHeight = 16;
+    std::vector<Vsp16Frame> frames;
+    for (int c = 0; c < 256; ++c) {
+        if (c < 32 || c > 126) {
+            frames.push_back(Frame(1, kHeight, 0));
+            continue;
+        }
+        Vsp16Frame f = Frame(kWidth, kHeight, 0);
+        if (c != ' ') {
+            Box(f, 1, 1, 9, 2, ink);
+            Box(f, 1, 14, 9, 15, ink);
+            for (int bit = 0; bit < 7; ++bit)
+                if (c & (1 << bit))
+                    Box(f, 2 + 3 * (bit % 2), 3 + 2 * (bit / 2) - (bit % 2), 5 + 3 * (bit % 2), 5 + 2 * (bit / 2) - (bit % 2), ink);
+        }
+        frames.push_back(std::move(f));
+    }
+    return frames;
+}
+
+std::vector<Vsp16Frame> TextBox()
+{
+    Vsp16Frame f = Frame(600, 120, Pack565(40, 40, 90));
+    Box(f, 0, 0, 600, 3, Pack565(250, 250, 250));
+    Box(f, 0, 117, 600, 120, Pack565(250, 250, 250));
+    return {f};
+}
+
+std::vector<Vsp16Frame> Letter()
+{
+    Vsp16Frame f = Frame(300, 200, Pack565(240, 220, 170));
+    for (int line = 0; line < 6; ++line)
+        Box(f, 30, 30 + 25 * line, 270 - 20 * (line % 3), 34 + 25 * line, Pack565(60, 40, 20));
+    return {f};
+}
+
+bool Write(bool ok, const std::string& error)
+{
+    if (!ok)
+        std::fprintf(stderr, "tarvek-fixture: %s\n", error.c_str());
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tarvek-fixture OUTDIR\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    std::error_code ec;
+    fs::create_directories(out / "Art16", ec);
+    if (ec) {
+        std::fprintf(stderr, "tarvek-fixture: cannot make %s: %s\n", out.c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::string error;
+    const std::vector<StuffEntry> levels = {{"game.cfg", Bytes("320\r\n240\r\nstart\r\nstart\r\n")}};
+    const std::vector<StuffEntry> gui;
+    const std::vector<StuffEntry> sounds = {{"vac.wav", Blip()}};
+    bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
+              Write(WriteStuffFile(out / "invstuff.stuff", gui, error), error) &&
+              Write(WriteStuffFile(out / "sounds.stuff", sounds, error), error) &&
+              Write(WriteStuffFile(out / "title.stuff", TitleMembers(), error), error) &&
+              Write(WriteVsp16(out / "Art16" / "spinsword.vsp", SpinSword(), error), error) &&
+              Write(WriteVsp16(out / "Art16" / "textbox.vsp", TextBox(), error), error) &&
+              Write(WriteVsp16(out / "Art16" / "gamefont.vsp", BlockFont(Pack565(255, 255, 255)), error), error) &&
+              Write(WriteVsp16(out / "Art16" / "displayfont.vsp", BlockFont(Pack565(255, 230, 120)), error), error) &&
+              Write(WriteVsp16(out / "Art16" / "letter.vsp", Letter(), error), error);
+    return ok ? 0 : 1;
+}
