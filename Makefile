@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run build test bench fuzz install clean setup
+.PHONY: run build test bench fuzz tidy install clean setup
 
 setup:
 	@bash scripts/bootstrap
@@ -26,6 +26,10 @@ fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@ctest --preset fuzz -j $(JOBS)
+
+tidy: setup
+	@cmake --preset asan >/dev/null
+	@bash scripts/tidy
 
 install: build
 	cmake --install build --prefix $(or $(PREFIX),/usr/local)

@@ -1,8 +1,10 @@
 // The level script interpreter over random text. The input is a member of a small fixed
 // archive under two names (a level script and an event script), so it can read itself and the
-// other members; a host answers every statement. Runs must end, and the save lines of what the
-// scripts left must run again as a saved game.
+// other members; a host answers every statement. Runs must end, the save lines of what the
+// scripts left must run again as a saved game, and the checker must read the text too.
 #include "levels/Script.h"
+#include "levels/ScriptLint.h"
+#include "media/TextLines.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -65,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     RunScript("input.readlevel", ctx);
     RunScript("other.readlevel", ctx);
+
+    // The checker reads the same text with the archive to look members up in.
+    LintOptions lint;
+    lint.members = &members;
+    for (const LintMessage& message : LintScript("input.lvl", SplitLines(text), lint))
+        if (message.line < 1)
+            std::abort();
 
     TLevelInfo loadedInfo;
     tvarlist loaded;

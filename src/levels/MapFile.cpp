@@ -67,7 +67,8 @@ void placeLayer(MapData& map, int layer, const MapGrid& grid, const char* what)
     int32_t h = std::min(grid.height, map.height);
     for (int32_t r = 0; r < h; ++r)
         for (int32_t c = 0; c < w; ++c)
-            dest[static_cast<size_t>(c + r * map.width)] = grid.cells[static_cast<size_t>(c + r * grid.width)];
+            dest[static_cast<size_t>(r) * static_cast<size_t>(map.width) + static_cast<size_t>(c)] =
+                grid.cells[static_cast<size_t>(r) * static_cast<size_t>(grid.width) + static_cast<size_t>(c)];
 }
 
 void noteTrailing(MapData& map, const ByteReader& in)
@@ -158,7 +159,7 @@ std::vector<MapStaticTile> MapStaticTiles(const MapData& map)
     const MapGrid& grid = map.objectLayer;
     for (int32_t r = 0; r < grid.height; ++r)
         for (int32_t c = 0; c < grid.width; ++c) {
-            uint16_t v = grid.cells[static_cast<size_t>(c + r * grid.width)];
+            uint16_t v = grid.cells[static_cast<size_t>(r) * static_cast<size_t>(grid.width) + static_cast<size_t>(c)];
             if (v != 0 && v <= kMaxObjectTile)
                 tiles.push_back({c, r, v});
         }

@@ -47,7 +47,7 @@ struct MapData {
 
     uint16_t cell(int layer, int32_t col, int32_t row) const
     {
-        return layers[static_cast<size_t>(layer)][static_cast<size_t>(col + row * width)];
+        return layers[static_cast<size_t>(layer)][static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)];
     }
 };
 

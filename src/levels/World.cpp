@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "shell/GameState.h"
+#include "shell/WorldLink.h"
 
 #include <optional>
 
@@ -148,10 +149,11 @@ bool tworld::ReadLevelFiles(std::unique_ptr<tlevel>& map, std::vector<MapStaticT
         LogRefused(Info.LevelFile, "tile set name " + tilesName + " not allowed");
         return false;
     }
-    // The tile set is a plain file of the data folder; an archive member of that name comes first.
+    // The tile set is a plain file of the data folder, which wins as every loose file does; an
+    // archive member of that name serves when there is none.
     std::optional<std::vector<uint8_t>> tileBytes;
     if (archive_)
-        tileBytes = archive_->MemberBytes(tilesName);
+        tileBytes = archive_->ReadMember(tilesName);
     if (!tileBytes)
         tileBytes = ReadDataFile(tilesName);
     if (!tileBytes) {
@@ -205,7 +207,6 @@ void tworld::StartMusic()
 
 bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind, tobj* hero, bool allItems)
 {
-    StopLooping();
     if (name.empty())
         return false;
     if (switching_ || loading_) {
@@ -229,13 +230,12 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     std::unique_ptr<tlevel> map;
     std::vector<MapStaticTile> statics;
     std::unique_ptr<TTileSet> tiles;
-    bool ok = ran;
+    bool ok = false;
     if (!ran)
         LogRefused(name, "no level script");
-    else if (Info.Map.empty()) {
+    else if (Info.Map.empty())
         LogRefused(name, "no map named");
-        ok = false;
-    } else
+    else
         ok = ReadLevelFiles(map, statics, tiles);
     if (!ok) {
         Objects.DropAdditionsFrom(queuedBefore);
@@ -251,6 +251,8 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
         return false;
     }
 
+    // From here on the level is accepted and the current one gives way.
+    StopLooping();
     Objects.RemoveLevelObjects();
     Objects.FlushRemovals();
     for (const TileEdit& e : loadEdits_)
@@ -263,13 +265,33 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     TransitionKind = kind;
     Player = hero;
     if (ShiftX != x)
-        gGame.cameraX = ShiftX - gGame.screenWidth / 2;
+        CameraX = ShiftX - gGame.screenWidth / 2;
     if (ShiftY != y)
-        gGame.cameraY = ShiftY - gGame.screenHeight / 2;
+        CameraY = ShiftY - gGame.screenHeight / 2;
     ShiftX = x;
     ShiftY = y;
     StartMusic();
     return true;
+}
+
+bool tworld::LoadNeighbour(MapEdge edge, tobj* hero)
+{
+    if (!LevelMap)
+        return false;
+    const TLevelInfo& exits = LevelMap->Info;
+    const int32_t w = LevelMap->PixelWidth();
+    const int32_t h = LevelMap->PixelHeight();
+    switch (edge) {
+    case MapEdge::Left:
+        return LoadLevel(exits.LeftLevel, w, 0, TransitionBlack, hero, false);
+    case MapEdge::Right:
+        return LoadLevel(exits.RightLevel, -w, 0, TransitionBlack, hero, false);
+    case MapEdge::Up:
+        return LoadLevel(exits.UpLevel, 0, h, TransitionBlack, hero, false);
+    case MapEdge::Down:
+        return LoadLevel(exits.DownLevel, 0, -h, TransitionBlack, hero, false);
+    }
+    return false;
 }
 
 bool tworld::PlayerAlive() const

@@ -23,6 +23,8 @@
 
 class tStuff;
 
+enum class MapEdge : uint8_t { Left, Right, Up, Down };
+
 // The level archive every level script, map and tile set comes from.
 inline constexpr std::string_view kLevelArchiveName = "maps_n_levels_n_junk.stuff";
 
@@ -44,15 +46,25 @@ public:
     // object gets at the switch, kind the transition (0 to 7), hero the object a teleport moves.
     // A missing script, no map name, or a map or tile set that is missing or malformed refuses
     // the level: the objects the script queued are dropped, header and variables are put back,
-    // the current level is left as it was, and the answer is false. Refused too while a switch
+    // the current level (its objects, map, tile set, looping sound) is left as it was, and the
+    // answer is false. Refused too while a switch
     // runs (an object's calc during the transition).
     bool LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind, tobj* hero, bool allItems);
+
+    // The hero walked off an edge of the map on screen: loads the neighbour named by that exit
+    // with the shift that puts him on its far side (the map's pixel width or height, so the
+    // neighbours of a region share their size) and the black transition. False without a map on
+    // screen, without an exit that way, or when the neighbour is refused.
+    bool LoadNeighbour(MapEdge edge, tobj* hero);
 
     // First in every world step: puts the pending level in place (tile set, shift, teleport,
     // transition), frees every object below the keep-marker and adds the queued objects at the
     // front. Nothing while no level is pending.
     void SwitchLevel();
     bool LevelPending() const { return PendingMap != nullptr; }
+    // True while LoadLevel runs a level script: what the script makes belongs to the pending
+    // level (queue it), not to the one on screen.
+    bool LoadingLevel() const { return loading_; }
 
     // An event script ("chest.readlevel", "letter.iteminfo") with the world's header, variables
     // and host. False when the member is missing or its name is refused.

@@ -152,7 +152,8 @@ public:
                 return 0;
             converted = static_cast<size_t>(cvt.len_cvt);
         }
-        const size_t deviceFrame = static_cast<size_t>(deviceChannels_ * DeviceBytesPerSample(deviceFormat_));
+        const size_t deviceFrame =
+            static_cast<size_t>(deviceChannels_) * static_cast<size_t>(DeviceBytesPerSample(deviceFormat_));
         converted = converted / deviceFrame * deviceFrame;
         if (converted == 0)
             return 0;

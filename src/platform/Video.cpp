@@ -174,5 +174,6 @@ void VideoWarpMouse(int x, int y)
     float sx = 1, sy = 1;
     SDL_RenderGetViewport(gVideo.renderer, &viewport);
     SDL_RenderGetScale(gVideo.renderer, &sx, &sy);
-    SDL_WarpMouseInWindow(gVideo.window, static_cast<int>((x + viewport.x) * sx), static_cast<int>((y + viewport.y) * sy));
+    SDL_WarpMouseInWindow(gVideo.window, static_cast<int>(static_cast<float>(x + viewport.x) * sx),
+                          static_cast<int>(static_cast<float>(y + viewport.y) * sy));
 }

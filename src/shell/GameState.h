@@ -29,9 +29,6 @@ struct GameState {
     tworld* world = nullptr;       // owned by the screen chain
     int32_t viewX = 0;
     int32_t viewY = 60;
-    // The camera (CameraX, CameraY): the hero's follow moves it, level changes set it.
-    int32_t cameraX = 0;
-    int32_t cameraY = 0;
     bool ciderFlag = false; // the hero drank the cider; every level switch clears it
     int32_t startX = 0;
     int32_t startY = 0;

@@ -7,11 +7,17 @@
 #include "platform/Joystick.h"
 #include "platform/KeyMap.h"
 #include "platform/Screenshot.h"
+#include "shell/GoldenPicture.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <cstdio>
 #include <iterator>
 #include <map>
 #include <sstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -226,6 +232,17 @@ void Harness::Run(const HarnessCommand& c)
         const Image& frame = LastPresentedFrame();
         if (!SaveFramePng(c.text, frame.pixels.get(), frame.width, frame.height, frame.pitchBytes, DisplayIs555()))
             Fail(c, "cannot write the frame to " + c.text);
+        break;
+    }
+    case K::Golden: {
+        // Kept beside the script: SCRIPTDIR/golden/NAME.png.
+        const char* update = std::getenv("TARVEK_UPDATE_GOLDEN");
+        fs::path golden = fs::path(path_).parent_path() / "golden" / (c.text + ".png");
+        GoldenResult r = CheckGoldenPicture(golden, LastPresentedFrame(), DisplayIs555(), update && update[0] == '1', fs::current_path());
+        if (!r.matches)
+            Fail(c, "golden picture " + c.text + ": " + r.message);
+        else if (!r.message.empty())
+            std::printf("%s\n", r.message.c_str());
         break;
     }
     case K::Log: std::printf("%s\n", c.text.c_str()); break;

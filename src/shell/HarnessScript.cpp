@@ -217,6 +217,16 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             if (!arity(1, 1))
                 return result;
             c.text = w[1];
+        } else if (cmd == "golden") {
+            c.kind = K::Golden;
+            if (!arity(1, 1))
+                return result;
+            c.text = w[1];
+            bool plain = !c.text.empty() && c.text.find_first_of("/\\") == std::string::npos && c.text.find("..") == std::string::npos;
+            if (!plain) {
+                fail("a golden picture is named by a plain name, not '" + c.text + "'");
+                return result;
+            }
         } else if (cmd == "log") {
             c.kind = K::Log;
             c.text = Rest(line);

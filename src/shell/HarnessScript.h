@@ -12,7 +12,7 @@ enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual }
 struct HarnessCommand {
     enum class Kind {
         Wait, Press, Hold, Down, Up, Type, Click, MouseDown, MouseUp, Move, PadButton, PadStick,
-        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Log, Quit
+        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Golden, Log, Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;

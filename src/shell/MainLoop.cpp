@@ -4,6 +4,7 @@
 #include "platform/Events.h"
 #include "platform/Video.h"
 #include "shell/GameState.h"
+#include "shell/MainWindow.h"
 
 #include <vector>
 
@@ -41,8 +42,7 @@ void RunMainLoop()
         }
         for (auto& hook : gHooks)
             hook();
-        if (gGame.applicationActive && gGame.screenProc)
-            gGame.screenProc();
+        GameIdle();
         // The idle handler never waited; here a pass that presented nothing yields a moment.
         if (VirtualClockInUse())
             AdvanceVirtualClock(1);

@@ -72,10 +72,11 @@ void ChooseMainEntry()
 
 int32_t MoveMenuCursor(int32_t index, int32_t last, bool up, bool down)
 {
+    // Each direction is tested on its own, so up and down together cancel out.
     if (up && index > 0)
-        return index - 1;
+        --index;
     if (down && index < last)
-        return index + 1;
+        ++index;
     return index;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/Program.h"
 
+#include "actors/HeroProbe.h"
 #include "media/Display.h"
+#include "media/SoundList.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -11,6 +13,7 @@
 #include "shell/GameState.h"
 #include "shell/Harness.h"
 #include "shell/MainLoop.h"
+#include "shell/Resources.h"
 #include "shell/Startup.h"
 
 #include <SDL.h>
@@ -40,6 +43,9 @@ fs::path DefaultDataDir()
 
 void Shutdown()
 {
+    // The sound list lets its buffers go while the sound device still exists.
+    ReleaseSharedResources();
+    ReleaseSound();
     AllowScreenSaver(true);
     ReleaseDisplay();
     JoystickClose();
@@ -72,6 +78,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     SetFileWarningsShown(options.window && !options.headless);
 
     Harness harness;
+    HeroProbe probe;
     InputRecorder recorder;
     bool scripted = !options.script.empty();
     if (scripted) {
@@ -80,6 +87,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
             return 2;
         }
         SetPumpHook([&harness] { harness.Tick(); });
+        SetGameProbe(&probe);
     }
     if (!options.record.empty()) {
         if (!recorder.Open(options.record))
@@ -98,6 +106,7 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     }
     SetPumpHook(nullptr);
     SetInputRecorder(nullptr);
+    SetGameProbe(nullptr);
     recorder.Close();
     Shutdown();
     if (scripted && status == 0)

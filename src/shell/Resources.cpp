@@ -22,7 +22,6 @@ void ReleaseSharedResources()
     gRes.spriteCache.reset();
     gRes.levelArchive.reset();
     gRes.guiArchive.reset();
-    gRes.soundArchive.reset();
     gRes.spinSword.fill(Image{});
     gRes.spinSwordFrames = 0;
     gRes.textBox.fill(Image{});

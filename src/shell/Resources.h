@@ -22,7 +22,6 @@ struct SharedResources {
 
     std::unique_ptr<tStuff> levelArchive; // "maps_n_levels_n_junk.stuff", open to the end
     std::unique_ptr<tStuff> guiArchive;   // "invstuff.stuff": the menu-screen scripts
-    std::unique_ptr<tStuff> soundArchive; // "sounds.stuff": the sound list reads its effects here
     std::unique_ptr<titemlist> spriteCache;
     std::unique_ptr<Tjoy> joystick;
     std::array<Image, 16> spinSword;

@@ -12,7 +12,6 @@
 #include <vector>
 
 class tStuff;
-class tobj;
 
 // The durations of the pictures of each sequence, in ms.
 constexpr uint32_t kTitlePictureMs = 3000;
@@ -77,7 +76,7 @@ void OptionsMenu();
 // One step of a menu cursor, held between 0 and last.
 int32_t MoveMenuCursor(int32_t index, int32_t last, bool up, bool down);
 
-// Games.
+// Starting and resuming a game.
 void NewGame();
 void PrepareWorld();
 // Back to the game from the main menu.

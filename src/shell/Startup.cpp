@@ -1,12 +1,14 @@
 #include "shell/Startup.h"
 
+#include "actors/Player.h"
+#include "levels/LevelWorld.h"
+
 #include "media/Ambient.h"
 #include "media/Display.h"
 #include "media/Music.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
 #include "media/Stuff.h"
-#include "media/Wave.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -54,7 +56,6 @@ std::unique_ptr<tStuff> OpenRequiredArchive(const char* name)
     return archive;
 }
 
-bool gReleaseAtExit = false;
 
 } // namespace
 
@@ -93,9 +94,10 @@ bool InitGame(const ProgramOptions& options)
     // The archives first: without them there is no game to show.
     gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
     gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
-    gRes.soundArchive = OpenRequiredArchive("sounds.stuff");
+    // The sound list opens its own; this only makes sure there is one to open.
+    const bool soundArchive = OpenRequiredArchive("sounds.stuff") != nullptr;
     gShell.titleArchive = OpenRequiredArchive("title.stuff");
-    if (!gRes.guiArchive || !gRes.levelArchive || !gRes.soundArchive || !gShell.titleArchive)
+    if (!gRes.guiArchive || !gRes.levelArchive || !soundArchive || !gShell.titleArchive)
         return false;
     if (!ReadGameConfig()) {
         std::fprintf(stderr, "tarvek: maps_n_levels_n_junk.stuff has no game.cfg: the game has no start level\n");
@@ -114,13 +116,7 @@ bool InitGame(const ProgramOptions& options)
     CreateImage(gGame.spare1, gGame.screenWidth, gGame.screenHeight);
     CreateImage(gGame.spare2, gGame.screenWidth, gGame.screenHeight);
     gRes.spriteCache = std::make_unique<titemlist>();
-    gSoundList = std::make_unique<tsoundlist>([](std::string_view name, SoundBuffer& buffer) {
-        // The effect is read whole from the archive's memory, never through a loose copy.
-        if (!gRes.soundArchive)
-            return false;
-        auto bytes = gRes.soundArchive->ReadMember(name);
-        return bytes && LoadWaveBytes(*bytes, buffer);
-    });
+    gSoundList = std::make_unique<tsoundlist>("sounds.stuff");
     gRes.spinSwordFrames = gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
     gRes.spriteCache->LoadSpriteSet(gRes.textBox, 0, "textbox");
 
@@ -136,15 +132,11 @@ bool InitGame(const ProgramOptions& options)
     // The sets loaded so far stay loaded: their frames share the pixels.
     gRes.spriteCache.reset();
 
-    // The sound device must still exist when the sound list lets its buffers go, and the program's
-    // shutdown ends with SDL_Quit: release them before the static objects go.
-    if (!gReleaseAtExit) {
-        gReleaseAtExit = true;
-        std::atexit(ReleaseSharedResources);
-    }
     SetWindowTimers(KeyTimerTimer, AmbientTimerTick);
     AddLoopHook(ProcessMusicEvents);
     RegisterScreenNames();
+    InstallLevelWorld(options.params);
+    InstallHeroModule();
     gGame.screenProc = TitleStart;
     return true;
 }

@@ -369,7 +369,8 @@ std::string FormatMapSource(const MapSource& source, std::vector<std::string>* w
         grids[kObjects].assign(cells, 0);
         for (int32_t r = 0; r < std::min(o.height, map.height); ++r)
             for (int32_t c = 0; c < std::min(o.width, map.width); ++c)
-                grids[kObjects][static_cast<size_t>(c + r * map.width)] = o.cells[static_cast<size_t>(c + r * o.width)];
+                grids[kObjects][static_cast<size_t>(r) * static_cast<size_t>(map.width) + static_cast<size_t>(c)] =
+                    o.cells[static_cast<size_t>(r) * static_cast<size_t>(o.width) + static_cast<size_t>(c)];
         if (!o.empty() && (o.width != map.width || o.height != map.height) && warnings)
             warnings->push_back("object layer of " + std::to_string(o.width) + " x " + std::to_string(o.height) +
                                 " clipped and padded to the map's size");

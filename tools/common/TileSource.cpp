@@ -324,8 +324,8 @@ void DecompileTileSet(const TileSetData& set, const std::string& sheetName, Tile
         const auto& t = set.records[p.record];
         for (int32_t y = 0; y < t.pictureHeight; ++y)
             std::copy_n(t.pixels.begin() + static_cast<ptrdiff_t>(y) * t.pictureWidth, t.pictureWidth,
-                        sheet.pixels.begin() +
-                            static_cast<ptrdiff_t>((p.row * kSheetCell + y) * sheet.width + p.col * kSheetCell));
+                        sheet.pixels.begin() + (static_cast<ptrdiff_t>(p.row * kSheetCell + y) * sheet.width +
+                                                static_cast<ptrdiff_t>(p.col) * kSheetCell));
     }
 }
 

@@ -15,7 +15,7 @@ int XmlSource::lineAt(ptrdiff_t offset) const
 {
     if (offset < 0)
         return 0;
-    auto end = text_.begin() + std::min(static_cast<size_t>(offset), text_.size());
+    auto end = text_.begin() + static_cast<ptrdiff_t>(std::min(static_cast<size_t>(offset), text_.size()));
     return 1 + static_cast<int>(std::count(text_.begin(), end, '\n'));
 }
 

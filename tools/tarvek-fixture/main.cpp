@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,36 @@ std::vector<Vsp16Frame> Letter()
     return {f};
 }
 
+// A one-track MIDI file of a few notes: enough for the player to open, play and finish.
+std::vector<uint8_t> Tune(uint8_t firstNote)
+{
+    std::vector<uint8_t> track;
+    for (uint8_t i = 0; i < 4; ++i) {
+        const uint8_t note = static_cast<uint8_t>(firstNote + 2 * i);
+        const uint8_t on[] = {0x00, 0x90, note, 0x60, 0x60, 0x80, note, 0x00};
+        track.insert(track.end(), std::begin(on), std::end(on));
+    }
+    const uint8_t end[] = {0x00, 0xFF, 0x2F, 0x00};
+    track.insert(track.end(), std::begin(end), std::end(end));
+    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k'};
+    const auto size = static_cast<uint32_t>(track.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<uint8_t>(size >> shift));
+    file.insert(file.end(), track.begin(), track.end());
+    return file;
+}
+
+bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        error = path.string() + ": cannot write";
+        return false;
+    }
+    return true;
+}
+
 bool Write(bool ok, const std::string& error)
 {
     if (!ok)
@@ -215,6 +246,7 @@ int main(int argc, char** argv)
     const fs::path out = argv[1];
     std::error_code ec;
     fs::create_directories(out / "Art16", ec);
+    fs::create_directories(out / "music", ec);
     if (ec) {
         std::fprintf(stderr, "tarvek-fixture: cannot make %s: %s\n", out.c_str(), ec.message().c_str());
         return 1;
@@ -231,6 +263,9 @@ int main(int argc, char** argv)
               Write(WriteVsp16(out / "Art16" / "textbox.vsp", TextBox(), error), error) &&
               Write(WriteVsp16(out / "Art16" / "gamefont.vsp", BlockFont(Pack565(255, 255, 255)), error), error) &&
               Write(WriteVsp16(out / "Art16" / "displayfont.vsp", BlockFont(Pack565(255, 230, 120)), error), error) &&
-              Write(WriteVsp16(out / "Art16" / "letter.vsp", Letter(), error), error);
+              Write(WriteVsp16(out / "Art16" / "letter.vsp", Letter(), error), error) &&
+              Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
+              Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
+              Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
     return ok ? 0 : 1;
 }

@@ -67,7 +67,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tarvek-sfx: %s:%d: %s\n", recipePath, problem->line, problem->message.c_str());
         return 1;
     }
-    const SfxRecipe& recipe = std::get<SfxRecipe>(parsed);
+    // The problem case has returned above; get_if keeps main without a throwing path.
+    const SfxRecipe& recipe = *std::get_if<SfxRecipe>(&parsed);
     const std::vector<uint8_t> bytes = WaveFileBytes(RenderSfx(recipe), recipe.rate);
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

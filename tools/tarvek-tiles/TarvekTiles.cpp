@@ -1,6 +1,6 @@
 // tarvek-tiles: tile sets between their readable text form, Tiled tile sets and ".Tiles".
 
-#include "SheetPng.h"
+#include "Png.h"
 #include "TileSource.h"
 #include "TilesWriter.h"
 #include "ToolCommand.h"
@@ -29,6 +29,33 @@ int problem(const std::string& text)
     return ToolProblem("tarvek-tiles", text);
 }
 
+// The sheet on disk is an 8-bit RGBA PNG; in memory it holds the tiles' 5-6-5 pixels.
+bool readSheet(const std::string& path, TileSheet& sheet, std::string& error)
+{
+    const auto image = ReadPng(path, error);
+    if (!image)
+        return false;
+    sheet.width = image->width;
+    sheet.height = image->height;
+    sheet.pixels.resize(image->rgba.size() / 4);
+    for (size_t i = 0; i < sheet.pixels.size(); ++i) {
+        const uint8_t* p = &image->rgba[i * 4];
+        sheet.pixels[i] = PackSheetPixel(p[0], p[1], p[2], p[3]);
+    }
+    return true;
+}
+
+bool writeSheet(const std::string& path, const TileSheet& sheet, std::string& error)
+{
+    RgbaImage image;
+    image.width = sheet.width;
+    image.height = sheet.height;
+    image.rgba.resize(sheet.pixels.size() * 4);
+    for (size_t i = 0; i < sheet.pixels.size(); ++i)
+        UnpackSheetPixel(sheet.pixels[i], &image.rgba[i * 4]);
+    return WritePng(path, image, error);
+}
+
 using Reader = bool (*)(std::string_view, const std::string&, TileSource&, SourceError&);
 
 // Compiles a text source or imports a Tiled tile set; the sheet is named relative to it.
@@ -45,8 +72,8 @@ int build(Reader reader, const std::string& src, const std::string& out)
     if (!source.sheet.empty()) {
         std::string sheetPath = (fs::path(src).parent_path() / source.sheet).string();
         std::string why;
-        if (!ReadSheetPng(sheetPath, sheet, why))
-            return problem(SourceError{src, source.sheetLine, "sheet " + sheetPath + ": " + why}.text());
+        if (!readSheet(sheetPath, sheet, why)) // why names the sheet
+            return problem(SourceError{src, source.sheetLine, "sheet " + why}.text());
     }
     TileSetData set;
     if (!CompileTileSet(source, sheet, src, set, error))
@@ -75,8 +102,8 @@ int decompile(const std::string& in, const std::string& out)
     TileSource source;
     TileSheet sheet;
     DecompileTileSet(set, sheetPath.filename().string(), source, sheet);
-    if (!source.sheet.empty() && !WriteSheetPng(sheetPath.string(), sheet, error))
-        return problem(sheetPath.string() + ": " + error);
+    if (!source.sheet.empty() && !writeSheet(sheetPath.string(), sheet, error))
+        return problem(error);
     std::string text = FormatTileSource(source);
     if (!WriteTextFile(out, text))
         return problem(out + ": cannot write");

@@ -29,6 +29,7 @@ TEST(HarnessScript, ParsesEveryCommand)
                          "expect item sword != 0\n"
                          "expect objects 3 < 10\n"
                          "shot frames/after.png\n"
+                         "golden title\n"
                          "log hello there\n"
                          "\r\n"
                          "quit\n";
@@ -36,7 +37,7 @@ TEST(HarnessScript, ParsesEveryCommand)
     ASSERT_EQ(r.error, "");
     const K kinds[] = {K::Wait, K::Press, K::Hold, K::Down, K::Up, K::Type, K::Click, K::Click, K::Move, K::PadButton,
                        K::PadButton, K::PadStick, K::PadStick, K::ExpectScreen, K::ExpectLevel, K::ExpectVar,
-                       K::ExpectHero, K::ExpectItem, K::ExpectObjects, K::Shot, K::Log, K::Quit};
+                       K::ExpectHero, K::ExpectItem, K::ExpectObjects, K::Shot, K::Golden, K::Log, K::Quit};
     ASSERT_EQ(r.commands.size(), std::size(kinds));
     for (size_t i = 0; i < std::size(kinds); ++i)
         EXPECT_EQ(r.commands[i].kind, kinds[i]) << i;
@@ -53,7 +54,8 @@ TEST(HarnessScript, ParsesEveryCommand)
     EXPECT_EQ(r.commands[15].text, "bridgecollapsed");
     EXPECT_EQ(r.commands[15].value, "true");
     EXPECT_EQ(r.commands[16].op, CompareOp::GreaterEqual);
-    EXPECT_EQ(r.commands[20].text, "hello there");
+    EXPECT_EQ(r.commands[20].text, "title");
+    EXPECT_EQ(r.commands[21].text, "hello there");
 }
 
 TEST(HarnessScript, RefusesMistakesWithTheirLine)
@@ -75,6 +77,8 @@ TEST(HarnessScript, RefusesMistakesWithTheirLine)
         {"expect weather sunny\n", "1: unknown expectation 'weather'"},
         {"type\n", "1: 'type' needs text"},
         {"quit now\n", "1: 'quit' takes 0 arguments"},
+        {"golden ../title\n", "1: a golden picture is named by a plain name, not '../title'"},
+        {"golden a/b\n", "1: a golden picture is named by a plain name, not 'a/b'"},
     };
     for (const auto& c : cases) {
         HarnessParseResult r = ParseHarnessScript(c.script);

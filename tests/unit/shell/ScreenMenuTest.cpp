@@ -64,8 +64,8 @@ TEST(MenuCursor, StepsOneEntryAndStopsAtBothEnds)
     } cases[] = {
         {0, 4, true, false, 0}, {0, 4, false, true, 1}, {3, 4, false, true, 4}, {4, 4, false, true, 4},
         {4, 4, true, false, 3}, {2, 2, false, true, 2}, {1, 2, false, false, 1},
-        // Both at once: up wins, as the menus test it first.
-        {2, 4, true, true, 1},
+        // Both at once cancel out, but not at an end, where only one of them can move.
+        {2, 4, true, true, 2}, {0, 4, true, true, 1}, {4, 4, true, true, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MoveMenuCursor(c.index, c.last, c.up, c.down), c.expected)

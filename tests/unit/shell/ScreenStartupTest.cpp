@@ -17,7 +17,6 @@ protected:
     {
         gRes.levelArchive.reset();
         gRes.guiArchive.reset();
-        gRes.soundArchive.reset();
         ShellFixture::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/GameState.h"
+#include "shell/WorldLink.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ protected:
     void SetUp() override
     {
         savedGame_ = gGame;
+        savedCamera_ = {CameraX, CameraY};
         savedDataDir_ = DataDir();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tarvek-tworld-" + std::to_string(::getpid()) + "-" +
@@ -144,7 +146,6 @@ protected:
         gGame.ambientList.clear();
         gGame.musicOn = false;
         gGame.soundAvailable = true;
-        gGame.cameraX = gGame.cameraY = 0;
         gGame.viewX = gGame.viewY = 0;
         gGame.spare1 = Image{};
         gGame.spare2 = Image{};
@@ -166,6 +167,8 @@ protected:
         SetDataDir(savedDataDir_);
         std::filesystem::remove_all(dataDir_);
         gGame = savedGame_;
+        CameraX = savedCamera_.first;
+        CameraY = savedCamera_.second;
     }
 
     void Member(const std::string& name, std::vector<uint8_t> bytes) { members_[name] = std::move(bytes); }
@@ -187,13 +190,18 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    std::unique_ptr<tStuff> BuildArchive() const
+    {
+        std::vector<StuffEntry> entries;
+        for (auto& [name, bytes] : members_)
+            entries.push_back(StuffEntry{name, bytes});
+        return tStuff::FromBytes(BuildStuff(entries), std::string(kLevelArchiveName));
+    }
+
     tworld& World(std::vector<std::string> params = {})
     {
         if (!world_) {
-            std::vector<StuffEntry> entries;
-            for (auto& [name, bytes] : members_)
-                entries.push_back(StuffEntry{name, bytes});
-            archive_ = tStuff::FromBytes(BuildStuff(entries), std::string(kLevelArchiveName));
+            archive_ = BuildArchive();
             world_ = std::make_unique<tworld>(archive_.get(), params);
             world_->SetTransitionOutput(&output_);
         }
@@ -217,6 +225,7 @@ protected:
     }
 
     GameState savedGame_;
+    std::pair<int32_t, int32_t> savedCamera_;
     std::filesystem::path savedDataDir_;
     std::filesystem::path dataDir_;
     std::map<std::string, std::vector<uint8_t>> members_;

@@ -1,7 +1,10 @@
 #include "WorldFixture.h"
 
 #include "media/Music.h"
+#include "media/SoundList.h"
+#include "media/Wave.h"
 #include "sound/FakeAudio.h"
+#include "sound/WaveFixture.h"
 
 namespace {
 
@@ -125,10 +128,12 @@ public:
     {
         World().Objects.AddLater(std::make_unique<Probe>(0, 0, 0));
         sceneryAliveDuringScript = scenery && World().Objects.Contains(scenery);
+        madeWhileLoading = World().LoadingLevel();
         return true;
     }
     tobj* scenery = nullptr;
     bool sceneryAliveDuringScript = false;
+    bool madeWhileLoading = false;
 };
 
 // The ways a level can be wrong. Each must leave the level on screen exactly as it was.
@@ -219,11 +224,22 @@ TEST_F(WorldTest, LevelObjectsAreFreedRightAfterTheNewScript)
 
     ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
     EXPECT_TRUE(spy.sceneryAliveDuringScript);
+    EXPECT_TRUE(spy.madeWhileLoading);
     EXPECT_TRUE(sceneryFreed);
     EXPECT_FALSE(monsterFreed); // the other objects wait for the switch
     w.SwitchLevel();
     EXPECT_TRUE(monsterFreed);
     EXPECT_EQ(w.Objects.Count(), 1u); // the object the script made
+    // What an event script makes during play belongs to the level on screen.
+    Member("drop.readlevel", Bytes("createobj(thing)"));
+    world_.reset();
+    tworld& w2 = WorldOnA();
+    auto host2 = std::make_unique<QueueingHost>(w2);
+    QueueingHost& spy2 = *host2;
+    w2.SetScriptHost(std::move(host2));
+    spy2.madeWhileLoading = true;
+    ASSERT_TRUE(w2.RunScript("drop.readlevel"));
+    EXPECT_FALSE(spy2.madeWhileLoading);
 }
 
 TEST_F(WorldTest, TileChangesOfALevelScriptGoToTheNewMap)
@@ -256,7 +272,7 @@ TEST_F(WorldTest, ALooseMapInTheDataFolderWinsAndIsLeftThere)
     EXPECT_FALSE(std::filesystem::exists("common.Tiles"));
 }
 
-TEST_F(WorldTest, TheTileSetComesFromTheArchiveFirstThenFromThePlainFile)
+TEST_F(WorldTest, ALoosePlainTileSetWinsOverTheArchiveMember)
 {
     Tiles("plain", {{1, 4, 0, 0, {}, 32, 0x0101}}, true);
     Tiles("both", {{1, 5, 0, 0, {}, 32, 0x0202}});
@@ -269,7 +285,7 @@ TEST_F(WorldTest, TheTileSetComesFromTheArchiveFirstThenFromThePlainFile)
     EXPECT_EQ(gTileSet.Get(1)->Shape, 4);
     ASSERT_TRUE(w.LoadLevel("q", 0, 0, 0, nullptr, false));
     w.SwitchLevel();
-    EXPECT_EQ(gTileSet.Get(1)->Shape, 5);
+    EXPECT_EQ(gTileSet.Get(1)->Shape, 6) << "the loose file, as modders rely on";
     EXPECT_EQ(w.TilesetName, "both");
 }
 
@@ -313,6 +329,26 @@ TEST_F(WorldTest, MusicChangesOnlyToAnExistingFileOfAnotherName)
     EXPECT_EQ(w.MusicName, "calm");
     EXPECT_EQ(audio.fake.opened.size(), 1u);
     StopMusic();
+}
+
+TEST_F(WorldTest, TheLoopingSoundStopsOnlyForALevelThatLoads)
+{
+    FakeAudioScope audio;
+    gGame.soundOn = true;
+    WaveSpec spec;
+    spec.frames = 2205;
+    const std::vector<uint8_t> wave = MakeWave(spec);
+    gSoundList = std::make_unique<tsoundlist>(
+        [&wave](std::string_view, SoundBuffer& buffer) { return LoadWaveBytes(wave, buffer); });
+    Level("lost", "map = \"nowhere\"");
+    tworld& w = WorldOnA();
+    PlayLooping("waterfall.wav", 0);
+    ASSERT_TRUE(gSoundList->HasLooping());
+    EXPECT_FALSE(w.LoadLevel("lost", 0, 0, 0, nullptr, false));
+    EXPECT_TRUE(gSoundList->HasLooping());
+    EXPECT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
+    EXPECT_FALSE(gSoundList->HasLooping());
+    gSoundList.reset();
 }
 
 TEST_F(WorldTest, AnEmptyNameLoadsNothing)

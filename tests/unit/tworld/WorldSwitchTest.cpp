@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include "shell/WorldLink.h"
+
 namespace {
 
 TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
@@ -12,7 +14,7 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     Probe* hero = AddObject(6, 200, kKeepPersistence);
     Probe* pet = AddObject(20, 210, kKeepPersistence);
     const int32_t width = w.LevelMap->PixelWidth();
-    gGame.cameraY = 77;
+    CameraY = 77;
 
     ASSERT_TRUE(w.LoadLevel(w.LevelMap->Info.LeftLevel, width, 0, 0, hero, false));
     EXPECT_EQ(hero->x, 6); // nothing moves before the switch
@@ -21,9 +23,44 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     EXPECT_EQ(pet->x, 20 + 960);
     EXPECT_EQ(hero->y, 200);
     // The camera starts from the old shift minus half the screen; the hero's follow does the rest.
-    EXPECT_EQ(gGame.cameraX, -320);
-    EXPECT_EQ(gGame.cameraY, 77); // no vertical shift: left alone
+    EXPECT_EQ(CameraX, -320);
+    EXPECT_EQ(CameraY, 77); // no vertical shift: left alone
     EXPECT_EQ(w.ShiftX, 960);
+}
+
+TEST_F(WorldTest, EachEdgeLoadsItsNeighbourWithTheMapsSize)
+{
+    Member("tall.map", MapBytes(false, 20, 40, 1));
+    Level("hub", "map = \"tall\"\ntileset = \"common\"\nleft = \"a\"\nright = \"b\"\nup = \"b\"\ndown = \"a\"");
+    const struct {
+        MapEdge edge;
+        const char* level;
+        int32_t shiftX, shiftY;
+    } cases[] = {
+        {MapEdge::Left, "a", 640, 0},
+        {MapEdge::Right, "b", -640, 0},
+        {MapEdge::Up, "b", 0, 1280},
+        {MapEdge::Down, "a", 0, -1280},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        world_.reset();
+        tworld& w = World();
+        Probe* hero = AddObject(100, 100, kKeepPersistence);
+        EXPECT_FALSE(w.LoadNeighbour(c.edge, hero)); // no map on screen yet
+        ASSERT_TRUE(w.LoadLevel("hub", 0, 0, 0, hero, false));
+        w.SwitchLevel();
+        ASSERT_TRUE(w.LoadNeighbour(c.edge, hero));
+        EXPECT_EQ(w.PendingMap->Info.Map, c.level);
+        EXPECT_EQ(w.TransitionKind, 0);
+        w.SwitchLevel();
+        EXPECT_EQ(hero->x, 100 + c.shiftX);
+        EXPECT_EQ(hero->y, 100 + c.shiftY);
+    }
+    // An edge without an exit leads nowhere.
+    tworld& w = WorldOnA();
+    EXPECT_FALSE(w.LoadNeighbour(MapEdge::Up, nullptr));
+    EXPECT_FALSE(w.LevelPending());
 }
 
 TEST_F(WorldTest, OnlyObjectsAtTheKeepMarkerOrAboveSurviveTheSwitch)

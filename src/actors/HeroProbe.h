@@ -1,0 +1,11 @@
+#pragma once
+// What the hero tells the test harness, on top of what the world tells it.
+
+#include "levels/WorldProbe.h"
+
+class HeroProbe : public WorldProbe {
+public:
+    // x, y, facing, hitpoints, maxhitpoints, magicpoints, level, experience, money; nothing
+    // without a hero or for another field.
+    std::optional<int64_t> HeroField(const std::string& field) override;
+};

@@ -1,0 +1,279 @@
+#pragma once
+// The hero: the one player-controlled world object (kind 1). It reads the keys and the joystick,
+// runs one action at a time (walk, run, lift, throw, swing...), slides along walls, leaps down
+// ledges, leaves through the map edges into the neighbouring levels, drags the camera along and
+// draws the status bar.
+
+#include "actors/ItemRecord.h"
+#include "actors/SpriteSet.h"
+#include "media/Image.h"
+#include "world/tobj.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class tPlayer;
+class tPlayerAction;
+class tProp;
+class tworld;
+class TMapp;
+
+// What the hero asks of modules that come after it. Each entry may be left empty; the hero then
+// goes on without it. Tests put fakes here.
+struct HeroHooks {
+    // The neighbouring level at a map edge, with the shift every object gets at the switch.
+    std::function<bool(tPlayer& hero, std::string_view level, int32_t shiftX, int32_t shiftY)> loadLevel;
+    // The dialogue display centred at the bottom of the screen.
+    std::function<void(std::string_view text)> showDialogue;
+    std::function<void()> openHelp;
+    std::function<void(tPlayer& hero)> openSave;
+    std::function<void(tPlayer& hero)> openLoad;
+    // The inventory screen; inventoryExists says whether there is one to open.
+    std::function<bool()> inventoryExists;
+    std::function<void(tPlayer& hero)> openInventory;
+    std::function<void(tPlayer& hero)> openItemScreen; // the bell's item selection
+    // Contacts with monsters, items and fields, once per step after the move.
+    std::function<void(tPlayer& hero)> checkHits;
+    // The lines of a level table ("playerinfo.txt").
+    std::function<std::optional<std::vector<std::string>>(std::string_view name)> readLevelTable;
+    // The current level's name for the specials tied to one room.
+    std::function<std::string()> levelName;
+};
+
+// The hooks the game installs; the default for loadLevel uses the current world.
+HeroHooks& gHeroHooks();
+
+// The key state the hero reads (the key reader's, which answers only while the window is active);
+// tests drive the hero through it.
+extern bool (*gHeroKeyHeld)(int32_t code);
+bool HeroKeyHeld(int32_t code);
+
+// Program-wide action latches: a key that started a lift, throw or swing is held on and must be
+// released before it acts again.
+extern int32_t ActionKeyLatch;
+extern int32_t AttackKeyLatch;
+extern bool AttackAllowed;
+// Shared by the leap and the thrown items: steps since the fall began.
+extern int32_t gFallCounter;
+
+constexpr uint16_t kHeroKind = 1;
+constexpr int32_t kUnstickNone = -666;
+constexpr uint8_t kMaxHeroSpeed = 32;
+constexpr int32_t kMessageFrames = 132;
+constexpr uint16_t kMaxGold = 65535;
+
+// The tile in front of the hero for each facing (down, right, up, left), from its centre.
+inline constexpr std::array<TItemPoint, 4> kFrontProbe{{{-3, 50}, {24, 16}, {-3, -20}, {-24, 16}}};
+// One tile in front, for the cut animation.
+inline constexpr std::array<TItemPoint, 4> kCutOffset{{{0, 32}, {32, 0}, {0, -32}, {-32, 0}}};
+
+class tPlayer : public tobj {
+public:
+    tPlayer(int32_t startX, int32_t startY);
+    ~tPlayer() override;
+
+    void calc() override;
+    void draw() override;
+    void drawstatus() override { DrawStatus(); }
+
+    void controls();
+    // Resolves the move from (oldX, oldY); true only when the hero walked into a neighbouring level.
+    bool checkclip(int32_t oldX, int32_t oldY);
+    void changeaction(tPlayerAction* next);
+    void CheckHits();
+    void CheckActions();
+    void GainLevel(std::string_view fileName);
+    void DrawStatus();
+
+    // The map the hero walks on; nullptr without a world or level.
+    TMapp* Map() const;
+    // The tile number under a map pixel (layer 1), -1 off the map.
+    int32_t TileAt(int32_t px, int32_t py) const;
+    // Writes a tile under a map pixel; nothing off the map.
+    void SetTileAt(int32_t px, int32_t py, int32_t tile);
+    // The probe point of the tile in front.
+    TItemPoint FrontPoint() const;
+    // A sound effect panned by the hero's place on the screen.
+    void PlayPanned(std::string_view name) const;
+
+    // Equipping (the inventory's part) installs these.
+    void SetAttackItem(std::shared_ptr<TItemRecord> item);
+    void SetToolItem(std::shared_ptr<TItemRecord> item);
+    void SetHealMagicItem(std::shared_ptr<TItemRecord> item);
+    void SetUseItem(std::shared_ptr<TItemRecord> item);
+    // Frees the item action and its holder after it used its item up.
+    void DropItemAction();
+
+    // Values the harness reads.
+    int32_t X() const { return x; }
+    int32_t Y() const { return y; }
+    int32_t FacingValue() const { return Facing; }
+    int32_t HitPointsValue() const { return HitPoints; }
+    int32_t MaxHitPointsValue() const { return MaxHitPoints; }
+    int32_t MagicPointsValue() const { return MagicPoints; }
+    int32_t LevelValue() const { return Level; }
+    int32_t ExperienceValue() const { return Experience; }
+    int32_t MoneyValue() const { return Gold; }
+    // Money from scripts and pick-ups, held at the 16-bit limit instead of wrapping.
+    void AddGold(int32_t amount);
+
+    // Fields, as the actions, the contacts and the screens read and write them.
+    std::shared_ptr<TItemRecord> SelectedTool;
+    bool InTown = false;
+    bool RunMode = false;
+    bool LiftAnimating = false;
+    bool CanLift = false;
+    bool ToolShown = false;
+    bool Rapids = false;
+    int32_t LiftAnimX = 0;
+    int32_t LiftAnimY = 0;
+    int32_t LiftTile = 0;
+    uint8_t MessageTimer = 0;
+    bool MessageShown = false;
+    std::string MessageText;
+    bool EventFired = false;
+    uint8_t LiftFrame = 4;
+    bool PickUpSoundOn = true;
+    bool CutAnimA = false;
+    bool CutAnimB = false;
+    bool Leaping = false;
+    int32_t CutOffsetX = 0;
+    int32_t CutOffsetY = 0;
+    int32_t OldX = 0;
+    int32_t OldY = 0;
+
+    tPlayerAction* action = nullptr;
+    tPlayerAction* NewAction = nullptr;
+    tPlayerAction* LastAction = nullptr;
+    tPlayerAction* DefaultAction = nullptr;
+    tPlayerAction* HitAction = nullptr;
+    tPlayerAction* ToolAction = nullptr;
+    tPlayerAction* ItemAction = nullptr;
+    tPlayerAction* AttackAction = nullptr;
+    tPlayerAction* Action2 = nullptr;
+    tPlayerAction* RunAction = nullptr;
+    tPlayerAction* ThrowAction = nullptr;
+    tPlayerAction* PickUpAction = nullptr;
+    tPlayerAction* WaitAction = nullptr;
+    tPlayerAction* DoItAction = nullptr;
+    tPlayerAction* DeathAction = nullptr;
+    tPlayerAction* LeapAction = nullptr;
+    tPlayerAction* HealMagicAction = nullptr;
+
+    Image CarriedImage;
+    Image BodyFrame;
+    Image HeldFrame;
+    Image FrameCopy;
+    int32_t HealTimer = 0;
+    int32_t HealFrames = 0;
+    int32_t FrameOffsetX = 0;
+    int32_t FrameOffsetY = 0;
+    int32_t HeldOffsetX = 0;
+    int32_t HeldOffsetY = 0;
+    uint8_t InvulnerableTimer = 0;
+    int32_t Experience = 0;
+    int32_t BaseDefence = 0;
+    int32_t BaseAttack = 0;
+    int32_t MaxMagicPoints = 0;
+    int32_t MaxHitPoints = 0;
+    int32_t NextExperience = 0;
+    int32_t Strength = 0;
+    int32_t Level = 0;
+    int32_t HitPoints = 0;
+    int32_t DefenceBonus = 0;
+    uint16_t Gold = 0;
+    uint16_t MagicPoints = 0;
+    uint8_t Facing = 0;
+    uint8_t Speed = 4;
+    int16_t StepX = 0;
+    int16_t StepY = 0;
+    bool MoveLeft = false;
+    bool MoveRight = false;
+    bool MoveUp = false;
+    bool MoveDown = false;
+    bool Moving = false;
+    bool ActionsEnabled = true;
+    bool Carrying = false;
+    bool ClipEnabled = true;
+    bool ControlsEnabled = true;
+    tobj* enemy = nullptr;
+    bool PotionCarried = false;
+    bool ItemScreenOpened = false;
+    bool ItemRequestArmed = true;
+    int32_t ButtonCooldown = 0;
+    int32_t AttackBlockTimer = 0;
+    int32_t ExplosionFrames = 0;
+    bool ShakeScreen = false;
+    bool ItemScreenRequest = false;
+    int32_t VinegarTimer = 0;
+    bool NoClip = false;
+    int32_t UnstickX = kUnstickNone;
+    int32_t UnstickY = kUnstickNone;
+    // Where a thrown item came down last (the boulder and the bell read it).
+    bool ItemLanded = false;
+    int32_t LandedX = 0;
+    int32_t LandedY = 0;
+    // The last tile a fire bolt burnt: its map pixel and tile number.
+    int32_t BurnX = 0;
+    int32_t BurnY = 0;
+    int32_t BurnTile = -1;
+
+    // The sprite sets the hero holds.
+    SpriteSet TitleFrames;
+    SpriteSet DefaultFrame;
+    SpriteSet HitPointIcon;
+    SpriteSet ToolBox;
+    SpriteSet GoldIcon;
+    SpriteSet MessageBox;
+    SpriteSet PotionFrame;
+    SpriteSet ShadowFrame;
+    SpriteSet HealSet;
+    SpriteSet ExplosionSet;
+    SpriteSet BellRopeFrame;
+    Image ToolIcon;
+
+protected:
+    // The start actions with their sprite sets, then level 1 from the level table.
+    void CreateStartActions();
+    void EnterFirstLevel();
+
+private:
+    void ProbeFront();
+    void OpenDoors(int32_t col, int32_t row);
+    void CommandKeys();
+    void RunKeys();
+    void TypedCodes();
+    void FollowCamera();
+    bool TryEdge();
+    bool Free(int32_t px, int32_t py) const;
+    void Unstick();
+    void ToggleMusic();
+    void GameOver();
+    void TakeAction(std::unique_ptr<tPlayerAction>& slot, tPlayerAction*& ref, std::unique_ptr<tPlayerAction> made);
+
+    // Owned actions; the references above point into these.
+    std::unique_ptr<tPlayerAction> walk_, run_, death_, wait_, hit_, pickUp_, throw_, leap_;
+    std::unique_ptr<tPlayerAction> attack_, tool_, heal_, item_, spentItem_;
+    std::shared_ptr<tProp> attackProp_, toolProp_, healProp_, itemProp_;
+    std::unique_ptr<SpriteSet> gameOver_;
+    bool gameOverReleaseSeen_ = false;
+    bool musicKeyHeld_ = false;
+    bool soundKeyHeld_ = false;
+};
+
+class tTeenPlayer : public tPlayer {
+public:
+    tTeenPlayer(int32_t startX, int32_t startY);
+};
+
+// The hero of the world's object list, or nullptr.
+tPlayer* FindHero();
+
+// Gives the screen chain the hero's factory (a tTeenPlayer) and its screen-shake test.
+void InstallHeroModule();

@@ -1,0 +1,177 @@
+// The hero against the map: ledges, the map edges into the neighbouring levels, sliding along
+// walls, the rapids, getting out of a wall, and the camera that follows.
+
+#include "actors/Player.h"
+#include "actors/WorldAccess.h"
+#include "levels/World.h"
+#include "shell/GameState.h"
+#include "shell/WorldLink.h"
+#include "world/TMapp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr uint32_t kAnyGround = 4;
+constexpr int32_t kWater = 2;
+
+enum Ledge : uint8_t { kLedgeLeft = 1, kLedgeRight = 2, kLedgeDown = 3, kLedgeUp = 4 };
+
+uint8_t LedgeAt(int32_t px, int32_t py)
+{
+    const TTile* t = TileRecordAt(px, py);
+    return t ? t->LedgeDirection : 0;
+}
+
+// Clears the walk-through switch however checkclip leaves.
+struct WalkThrough {
+    explicit WalkThrough(bool on) { gWalkThrough = on; }
+    ~WalkThrough() { gWalkThrough = false; }
+    WalkThrough(const WalkThrough&) = delete;
+    WalkThrough& operator=(const WalkThrough&) = delete;
+};
+
+} // namespace
+
+bool tPlayer::Free(int32_t px, int32_t py) const { return TestBox(px, py, box, Map(), kAnyGround) == kBoxFree; }
+
+bool tPlayer::TryEdge()
+{
+    const TMapp* map = Map();
+    if (!map || !gGame.world || !gGame.world->LevelMap)
+        return false;
+    const TLevelInfo& info = gGame.world->LevelMap->Info;
+    const int32_t mapW = map->PixelWidth(), mapH = map->PixelHeight();
+    auto& load = gHeroHooks().loadLevel;
+    auto go = [&](const std::string& level, int32_t sx, int32_t sy) { return load && load(*this, level, sx, sy); };
+    if (x < width) {
+        if (!go(info.LeftLevel, mapW, 0))
+            return false;
+        x -= 2 * width;
+    } else if (x > mapW - width) {
+        if (!go(info.RightLevel, -mapW, 0))
+            return false;
+        x += 2 * width;
+    } else if (y < height) {
+        if (!go(info.UpLevel, 0, mapH))
+            return false;
+        y -= height;
+    } else if (y + 10 > mapH - height) {
+        if (!go(info.DownLevel, 0, -mapH))
+            return false;
+        y += 2 * height;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool tPlayer::checkclip(int32_t oldX, int32_t oldY)
+{
+    WalkThrough walkThrough(NoClip);
+    bool changed = false;
+    const uint8_t centre = LedgeAt(x, y);
+    const uint8_t below = LedgeAt(x, y + 32);
+    auto leap = [this] {
+        changeaction(LeapAction);
+        Leaping = true;
+    };
+    if (below == kLedgeDown && !Leaping)
+        leap();
+    const bool horizontalOnly = !MoveDown && !MoveUp;
+    if ((MoveDown && below == kLedgeDown) || (MoveRight && horizontalOnly && centre == kLedgeRight) ||
+        (MoveLeft && horizontalOnly && centre == kLedgeLeft) || (MoveUp && below == kLedgeUp)) {
+        if (!Leaping)
+            leap();
+    }
+    if (!Leaping) {
+        const uint8_t answer = TestBox(x, y, box, Map(), kAnyGround);
+        if (answer == kBoxOffMap)
+            changed = TryEdge();
+        if (answer != kBoxFree && !changed) {
+            const int32_t s = Speed;
+            struct Try {
+                bool when;
+                int32_t dx, dy;
+            };
+            const Try tries[] = {
+                {MoveLeft, -s, -s}, {MoveDown, s, s},  {MoveLeft, -s, s}, {MoveUp, s, -s},
+                {MoveRight, s, -s}, {MoveDown, -s, s}, {MoveRight, s, s}, {MoveUp, -s, -s},
+            };
+            bool slid = false;
+            for (const Try& t : tries)
+                if (t.when && Free(oldX + t.dx, oldY + t.dy)) {
+                    x = oldX + t.dx;
+                    y = oldY + t.dy;
+                    slid = true;
+                    break;
+                }
+            if (!slid) {
+                const int32_t newX = x, newY = y;
+                x = Free(newX, oldY) ? newX : oldX;
+                y = Free(oldX, newY) ? newY : oldY;
+            }
+        }
+    }
+    if (Rapids) {
+        const TTile* under = TileRecordAt(x, y);
+        if (under && under->GroundKind == kWater && Free(oldX, y + 3))
+            y += 3;
+    }
+    if (!changed)
+        Unstick();
+    return changed;
+}
+
+void tPlayer::Unstick()
+{
+    if (Leaping || Free(x, y)) {
+        UnstickX = UnstickY = kUnstickNone;
+        return;
+    }
+    if (UnstickX > 0) {
+        x += x < UnstickX ? 1 : -1;
+        y += y < UnstickY ? 1 : -1;
+        return;
+    }
+    const TMapp* map = Map();
+    if (!map)
+        return;
+    // Without a bound a map with no free point near would hang the game.
+    const int32_t limit = std::max(map->PixelWidth(), map->PixelHeight());
+    int32_t angle = 270;
+    for (int32_t r = 1; r <= limit; ++r) {
+        angle = (angle + 20) % 360;
+        const double a = angle * std::numbers::pi / 180.0;
+        const int32_t tx = x + static_cast<int32_t>(std::nearbyint(r * std::cos(a)));
+        const int32_t ty = y + static_cast<int32_t>(std::nearbyint(r * std::sin(a)));
+        if (tx >= 1 && ty >= 1 && Free(tx, ty)) {
+            UnstickX = tx;
+            UnstickY = ty;
+            return;
+        }
+    }
+}
+
+void tPlayer::FollowCamera()
+{
+    const int32_t w = gGame.screenWidth, h = gGame.screenHeight;
+    const int32_t dx = x - CameraX, dy = y - CameraY;
+    if (dx < w / 4)
+        CameraX -= w / 4 - dx;
+    else if (dx > h)
+        CameraX += dx - h;
+    if (dy < w / 4)
+        CameraY -= w / 4 - dy;
+    else if (dy > w / 2)
+        CameraY += dy - w / 2;
+    if (const TMapp* map = Map()) {
+        // A map smaller than the screen stays at the top-left corner.
+        CameraX = std::max(0, std::min(CameraX, map->PixelWidth() - w));
+        CameraY = std::max(0, std::min(CameraY, map->PixelHeight() - h));
+    }
+    gGame.viewX = CameraX;
+    gGame.viewY = CameraY;
+}

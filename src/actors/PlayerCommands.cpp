@@ -1,0 +1,191 @@
+// The hero's command keys, action keys, run keys and typed codes.
+
+#include "actors/Player.h"
+#include "actors/PlayerActions.h"
+#include "levels/World.h"
+#include "media/Input.h"
+#include "media/Music.h"
+#include "platform/KeyCodes.h"
+#include "shell/GameState.h"
+#include "shell/Resources.h"
+#include "shell/Screens.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+constexpr int32_t kF1 = vk::F1, kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF5 = vk::F1 + 4;
+
+bool Held(int32_t code) { return HeroKeyHeld(code); }
+
+const Tjoy* Joystick() { return gRes.joystick && gRes.joystick->present ? gRes.joystick.get() : nullptr; }
+
+bool JoyButton(int32_t n)
+{
+    const Tjoy* joy = Joystick();
+    return joy && joy->JoyButton(n);
+}
+
+// The last n characters of the key buffer, upper-cased.
+std::string TypedTail(size_t n)
+{
+    std::string typed = gKeyBuff.GetStr();
+    if (typed.size() < n)
+        return {};
+    typed.erase(0, typed.size() - n);
+    std::transform(typed.begin(), typed.end(), typed.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return typed;
+}
+
+} // namespace
+
+void tPlayer::CheckActions()
+{
+    if (ButtonCooldown > 0) {
+        --ButtonCooldown;
+        if (JoyButton(3))
+            return;
+        ButtonCooldown = 0;
+    }
+    if (ItemScreenRequest) {
+        ItemScreenRequest = false;
+        ItemScreenOpened = true;
+        if (auto& open = gHeroHooks().openItemScreen)
+            open(*this);
+    }
+    if (Held(kF5)) {
+        gGame.shakeRequest = true;
+        gGame.shakeDuration = 1000;
+        gGame.shakeAmplitude = 10;
+    }
+    if (Held(kF1)) {
+        if (auto& open = gHeroHooks().openHelp)
+            open();
+    } else if (Held(kF2)) {
+        if (auto& open = gHeroHooks().openSave)
+            open(*this);
+    } else if (Held(kF3)) {
+        if (auto& open = gHeroHooks().openLoad)
+            open(*this);
+    } else if (!Held(vk::Control) && !Held(vk::Space) && !Held(vk::Menu) && !JoyButton(3) && !JoyButton(1)) {
+        ActionKeyLatch = 0;
+        AttackKeyLatch = 0;
+    }
+    if (gKeyBuff.lastkey() == vk::Escape) {
+        gKeyBuff.ClearKey();
+        // The menu keeps the ambience flag and pauses the looping sound for the way back.
+        EnterMainMenu();
+    }
+    CommandKeys();
+    RunKeys();
+    TypedCodes();
+    if (gGame.mouseClicked && gHeroHooks().inventoryExists && gHeroHooks().inventoryExists()) {
+        gGame.mouseClicked = false;
+        if (auto& open = gHeroHooks().openInventory)
+            open(*this);
+    }
+    AttackAllowed = true;
+}
+
+void tPlayer::CommandKeys()
+{
+    const bool liftKey = Held(vk::Space) || JoyButton(3);
+    const bool musicKey = Held('M');
+    const bool soundKey = Held('S');
+    // Music and sound toggle once per press, not on every step the key is held.
+    const bool musicPressed = musicKey && !musicKeyHeld_;
+    const bool soundPressed = soundKey && !soundKeyHeld_;
+    musicKeyHeld_ = musicKey;
+    soundKeyHeld_ = soundKey;
+    bool joyInventory = false;
+    if (gJoyButtons.count() > 0 && BitSet(2, gJoyButtons.GetLastJoy())) {
+        joyInventory = true;
+        gJoyButtons.ClearJoy();
+    }
+    if (liftKey && CanLift && !ActionKeyLatch && !Carrying) {
+        ActionKeyLatch = 1;
+        CanLift = false;
+        changeaction(PickUpAction);
+    } else if (liftKey && !ActionKeyLatch && Carrying) {
+        changeaction(ThrowAction);
+        ActionKeyLatch = 1;
+    } else if (AttackAllowed && (Held(vk::Control) || JoyButton(3)) && !InTown && !ActionKeyLatch && !Carrying) {
+        if (!AttackKeyLatch)
+            changeaction(AttackAction);
+        ActionKeyLatch = 1;
+        AttackKeyLatch = 1;
+    } else if ((Held(vk::Menu) || JoyButton(1)) && !InTown && !Carrying) {
+        if (!AttackKeyLatch)
+            changeaction(ToolAction);
+        AttackKeyLatch = 1;
+    } else if (musicPressed) {
+        ToggleMusic();
+    } else if (soundPressed) {
+        gGame.soundOn = !gGame.soundOn;
+    } else if (Held('I') || joyInventory) {
+        if (gHeroHooks().inventoryExists && gHeroHooks().inventoryExists())
+            if (auto& open = gHeroHooks().openInventory)
+                open(*this);
+    } else if (Held('V')) {
+        if (auto& show = gHeroHooks().showDialogue)
+            show("Version 1.0");
+    }
+}
+
+void tPlayer::ToggleMusic()
+{
+    if (gGame.musicOn) {
+        gGame.musicOn = false;
+        StopMusic();
+        return;
+    }
+    gGame.musicOn = true;
+    if (!gGame.world || gGame.world->Info.Music.empty())
+        return;
+    gGame.world->MusicName = gGame.world->Info.Music;
+    PlayMusic(MusicFileName(gGame.world->MusicName));
+}
+
+void tPlayer::RunKeys()
+{
+    const bool runKey = Held('X') || JoyButton(4);
+    if (!Carrying && runKey && !RunMode && Moving && !AttackKeyLatch) {
+        RunMode = true;
+        changeaction(RunAction);
+    } else if (RunMode && !Moving) {
+        RunMode = false;
+        changeaction(DefaultAction);
+    } else if (RunMode && !Held('X') && !JoyButton(4) && !ActionKeyLatch && !AttackKeyLatch) {
+        RunMode = false;
+        changeaction(DefaultAction);
+    } else if (!ActionKeyLatch && Held(vk::Space) && Moving && !Carrying) {
+        Moving = false;
+        changeaction(WaitAction);
+    }
+}
+
+void tPlayer::TypedCodes()
+{
+    struct Code {
+        const char* text;
+        void (*apply)(tPlayer&);
+    };
+    static const Code codes[] = {
+        {"MARIGOLD", [](tPlayer& p) { p.HitPoints = 1492; }},
+        {"YAK", [](tPlayer& p) { p.NoClip = !p.NoClip; }},
+        {"TIDAL", [](tPlayer& p) { p.MagicPoints = 777; }},
+        {"VAULT", [](tPlayer& p) { p.Gold = 9999; }},
+        // Doubling stops at a limit: wrapping to 0 would leave the hero unable to move.
+        {"HUSK", [](tPlayer& p) { p.Speed = static_cast<uint8_t>(std::min<int32_t>(p.Speed * 2, kMaxHeroSpeed)); }},
+    };
+    for (const Code& code : codes) {
+        const std::string_view text = code.text;
+        if (TypedTail(text.size()) == text) {
+            code.apply(*this);
+            gKeyBuff.ClearKey();
+        }
+    }
+}

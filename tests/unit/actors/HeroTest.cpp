@@ -1,0 +1,362 @@
+#include "HeroFixture.h"
+
+#include "media/Font.h"
+#include "platform/KeyCodes.h"
+#include "shell/Screens.h"
+
+namespace herotest {
+namespace {
+
+using HeroCore = HeroFixture;
+
+TEST_F(HeroCore, StartsAtLevelOneFromTheLevelTable)
+{
+    tPlayer& p = PlaceHero(200, 200);
+    EXPECT_EQ(p.kind, 1);
+    EXPECT_EQ(p.persistence, 69);
+    EXPECT_EQ(p.LevelValue(), 1);
+    EXPECT_EQ(p.MaxHitPointsValue(), 40);
+    EXPECT_EQ(p.HitPointsValue(), 40);
+    EXPECT_EQ(p.MagicPointsValue(), 20);
+    EXPECT_EQ(p.BaseAttack, 3);
+    EXPECT_EQ(p.NextExperience, 100);
+    EXPECT_EQ(p.box.left, -13);
+    EXPECT_EQ(p.box.lower, 36);
+    EXPECT_EQ(p.action, p.WaitAction);
+    // Enough experience takes the next block and heals completely.
+    p.HitPoints = 3;
+    p.Experience = 100;
+    Step();
+    EXPECT_EQ(p.LevelValue(), 2);
+    EXPECT_EQ(p.HitPointsValue(), 55);
+}
+
+TEST_F(HeroCore, WalksBySpeedAndStopsAtAWall)
+{
+    tPlayer& p = PlaceHero(200, 200);
+    Hold(vk::Right);
+    Step(3); // standing to walking, then two steps
+    EXPECT_EQ(p.X(), 208);
+    EXPECT_EQ(p.FacingValue(), 1);
+    EXPECT_EQ(p.StepX, 1);
+    // A wall column at col 9 (x 288..319): the box's right edge (x + 13) may not enter it.
+    for (int32_t r = 0; r < 20; ++r)
+        Set(9, r, kWall);
+    Step(40);
+    EXPECT_LE(p.X() + 13, 287);
+    EXPECT_GE(p.X() + 13, 287 - 4);
+    EXPECT_EQ(p.Y(), 200);
+    Release(vk::Right);
+    Step(2);
+    EXPECT_EQ(p.action, p.WaitAction);
+}
+
+TEST_F(HeroCore, SlidesDiagonallyPastACorner)
+{
+    tPlayer& p = PlaceHero(200, 200);
+    // A wall block right of the hero whose top edge the feet box only just touches.
+    for (int32_t r = 7; r < 20; ++r)
+        Set(7, r, kWall);
+    p.y = 224 - 36 + 2; // feet 2 pixels into the wall's first row
+    p.x = 224 - 13 - 1;
+    Hold(vk::Right);
+    const int32_t y0 = p.Y();
+    Step(2); // standing to walking, then the step
+    // Right is blocked, the diagonal up-right step is free: the hero goes round the corner.
+    EXPECT_EQ(p.X(), 224 - 14 + 4);
+    EXPECT_EQ(p.Y(), y0 - 4);
+}
+
+TEST_F(HeroCore, YakWalksThroughWalls)
+{
+    tPlayer& p = PlaceHero(200, 200);
+    for (int32_t r = 0; r < 20; ++r)
+        Set(7, r, kWall);
+    Type("yak");
+    Step();
+    EXPECT_TRUE(p.NoClip);
+    Hold(vk::Right);
+    Step(20);
+    EXPECT_GT(p.X(), 260);
+    EXPECT_FALSE(gWalkThrough); // the switch holds only inside the hero's own test
+}
+
+TEST_F(HeroCore, TypedCodes)
+{
+    tPlayer& p = PlaceHero(200, 200);
+    Type("xxMariGold");
+    Step();
+    EXPECT_EQ(p.HitPointsValue(), 1492);
+    EXPECT_EQ(gKeyBuff.count(), 0);
+    Type("tidal");
+    Step();
+    EXPECT_EQ(p.MagicPointsValue(), 777);
+    Type("VAULT");
+    Step();
+    EXPECT_EQ(p.MoneyValue(), 9999);
+    for (int expected : {8, 16, 32, 32, 32, 32}) {
+        Type("husk");
+        Step();
+        EXPECT_EQ(p.Speed, expected);
+    }
+    p.AddGold(70000);
+    EXPECT_EQ(p.MoneyValue(), 65535);
+}
+
+TEST_F(HeroCore, OpensADoorBlockInFront)
+{
+    // Door block of 3 columns x 5 rows above the hero, which faces up.
+    for (int32_t c = 5; c <= 7; ++c)
+        for (int32_t r = 1; r <= 5; ++r)
+            Set(c, r, kDoor);
+    Set(8, 5, kDoor); // two columns off: stays shut
+    tPlayer& p = PlaceHero(6 * 32 + 16 + 3, 6 * 32 + 18);
+    p.Facing = 2;
+    Step();
+    for (int32_t c = 5; c <= 7; ++c)
+        for (int32_t r = 1; r <= 5; ++r)
+            EXPECT_EQ(Cell(c, r), kFloor) << c << "," << r;
+    EXPECT_EQ(Cell(8, 5), kDoor);
+}
+
+TEST_F(HeroCore, DoorAtTheMapEdgeStaysInsideTheMap)
+{
+    Set(0, 0, kDoor);
+    Set(0, 1, kDoor);
+    tPlayer& p = PlaceHero(19, 36);
+    p.Facing = 2;
+    Step();
+    EXPECT_EQ(Cell(0, 0), kFloor);
+}
+
+TEST_F(HeroCore, MapEdgesAskForTheNeighbour)
+{
+    struct Case {
+        int32_t x, y, key;
+        const char* level;
+        int32_t shiftX, shiftY, endX, endY;
+    };
+    // The map is 30 x 20 tiles: 960 x 640 pixels.
+    const Case cases[] = {
+        {16, 300, vk::Left, "west", 960, 0, 12 - 32, 300},
+        {944, 300, vk::Right, "east", -960, 0, 948 + 32, 300},
+        {400, -8, vk::Up, "north", 0, 640, 400, -12 - 30}, // the feet box leaves the map at y + 10 < 0
+        {400, 600, vk::Down, "south", 0, -640, 400, 604 + 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        loads.clear();
+        world->Objects.ClearAll();
+        HeldKeys().clear();
+        tPlayer& p = PlaceHero(c.x, c.y);
+        Hold(c.key);
+        Step(2); // standing to walking, then the step over the edge
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0].level, c.level);
+        EXPECT_EQ(loads[0].shiftX, c.shiftX);
+        EXPECT_EQ(loads[0].shiftY, c.shiftY);
+        EXPECT_EQ(p.X(), c.endX);
+        EXPECT_EQ(p.Y(), c.endY);
+    }
+}
+
+TEST_F(HeroCore, AnEdgeWithoutANeighbourKeepsTheHeroOnTheMap)
+{
+    acceptLoads = false;
+    tPlayer& p = PlaceHero(20, 300);
+    Hold(vk::Left);
+    Step(5);
+    EXPECT_FALSE(loads.empty());
+    EXPECT_GE(p.X() - 13, 0);
+    EXPECT_EQ(p.Y(), 300);
+}
+
+TEST_F(HeroCore, CameraFollowsAndStaysOnTheMap)
+{
+    struct Case {
+        int32_t x, y, cameraX, cameraY, wantX, wantY;
+    };
+    // Map 960 x 640, screen 640 x 480: the camera runs 0..320 and 0..160.
+    const Case cases[] = {
+        {600, 400, 0, 0, 120, 80},    // pushed right (dx > 480) and down (dy > 320)
+        {500, 300, 200, 100, 200, 100}, // inside the box: unchanged
+        {200, 200, 300, 150, 40, 40},  // pushed left and up
+        {900, 600, 0, 0, 320, 160},    // clamped at the far corner
+        {20, 40, 300, 150, 0, 0},      // clamped at the near corner
+    };
+    for (const Case& c : cases) {
+        world->Objects.ClearAll();
+        PlaceHero(c.x, c.y);
+        CameraX = c.cameraX;
+        CameraY = c.cameraY;
+        Step();
+        EXPECT_EQ(CameraX, c.wantX) << c.x << "," << c.y;
+        EXPECT_EQ(CameraY, c.wantY) << c.x << "," << c.y;
+        EXPECT_EQ(gGame.viewX, CameraX);
+        EXPECT_EQ(gGame.viewY, CameraY);
+    }
+}
+
+TEST_F(HeroCore, GetsOutOfAWallOnePixelAStep)
+{
+    for (int32_t c = 4; c <= 8; ++c)
+        for (int32_t r = 4; r <= 8; ++r)
+            Set(c, r, kWall);
+    tPlayer& p = PlaceHero(6 * 32, 6 * 32 - 20);
+    Step();
+    ASSERT_NE(p.UnstickX, kUnstickNone);
+    const int32_t x0 = p.X(), y0 = p.Y();
+    Step();
+    EXPECT_EQ(std::abs(p.X() - x0), 1);
+    EXPECT_EQ(std::abs(p.Y() - y0), 1);
+    Step(200);
+    EXPECT_EQ(TestBox(p.X(), p.Y(), p.box, world->LevelMap.get(), 4), kBoxFree);
+    EXPECT_EQ(p.UnstickX, kUnstickNone);
+}
+
+TEST_F(HeroCore, StuckOnAMapWithoutRoomGivesUp)
+{
+    MakeMap(3, 3);
+    for (int32_t c = 0; c < 3; ++c)
+        for (int32_t r = 0; r < 3; ++r)
+            Set(c, r, kWall);
+    tPlayer& p = PlaceHero(48, 40);
+    Step(3);
+    EXPECT_EQ(p.UnstickX, kUnstickNone);
+    EXPECT_EQ(p.X(), 48);
+}
+
+TEST_F(HeroCore, RapidsPushTheHeroDownstream)
+{
+    for (int32_t c = 0; c < 30; ++c)
+        for (int32_t r = 0; r < 20; ++r)
+            Set(c, r, kWater);
+    tPlayer& p = PlaceHero(200, 200);
+    Step();
+    EXPECT_EQ(p.Y(), 200);
+    p.Rapids = true;
+    Step(2);
+    EXPECT_EQ(p.Y(), 206);
+}
+
+TEST_F(HeroCore, StatusBarShowsTheNumbers)
+{
+    CreateImage(ScreenImage(), 640, 480);
+    for (int code = '0'; code <= '9'; ++code) {
+        CreateImage(gRes.gameFont[static_cast<size_t>(code)], 4, 6);
+        FillImage(gRes.gameFont[static_cast<size_t>(code)], static_cast<uint16_t>(0x4000 + code));
+    }
+    CreateImage(gRes.gameFont['/'], 2, 6);
+    FillImage(gRes.gameFont['/'], 0x4100);
+    tPlayer& p = PlaceHero(200, 200);
+    p.Gold = 7;
+    p.DrawStatus();
+    const Image& s = ScreenImage();
+    // "40/40" at (70, 8), "20/20" at (70, 31), gold "7" at (580, 10).
+    EXPECT_EQ(s.at(70, 8), 0x4000 + '4');
+    EXPECT_EQ(s.at(74, 8), 0x4000 + '0');
+    EXPECT_EQ(s.at(78, 8), 0x4100);
+    EXPECT_EQ(s.at(80, 8), 0x4000 + '4');
+    EXPECT_EQ(s.at(70, 31), 0x4000 + '2');
+    EXPECT_EQ(s.at(580, 10), 0x4000 + '7');
+    for (auto& glyph : gRes.gameFont)
+        glyph = Image{};
+    ScreenImage() = Image{};
+}
+
+TEST_F(HeroCore, WaterTintsTheLowerBody)
+{
+    WriteSet("tarvek", 28, 0x1000, 16, 64);
+    WriteSet("t-stand", 4, 0x1300, 16, 64);
+    CreateImage(ScreenImage(), 640, 480);
+    tPlayer& p = PlaceHero(6 * 32 + 4, 6 * 32 + 4);
+    Step();
+    const auto drawn = [&] {
+        FillImage(ScreenImage(), 0);
+        p.draw();
+        return std::pair{ScreenImage().at(p.X(), p.Y()), ScreenImage().at(p.X(), p.Y() + 20)};
+    };
+    const auto dry = drawn();
+    EXPECT_EQ(dry.first, FrameColour(0x1300, 0));
+    EXPECT_EQ(dry.second, FrameColour(0x1300, 0));
+    // The tile under (x + width / 2, y + height / 2) decides; the tint starts 41 rows below the
+    // frame's top (y - 32 + 41) and reaches its bottom.
+    Set((p.X() + 8) / 32, (p.Y() + 15) / 32, kWater);
+    const auto wet = drawn();
+    EXPECT_EQ(wet.first, FrameColour(0x1300, 0));
+    EXPECT_NE(wet.second, FrameColour(0x1300, 0));
+    ScreenImage() = Image{};
+}
+
+TEST_F(HeroCore, DeathShowsGameOverUntilSpaceIsPressedAfresh)
+{
+    CreateImage(ScreenImage(), 640, 480);
+    gGame.gameInProgress = true;
+    gGame.musicOn = false;
+    tPlayer& p = PlaceHero(200, 200);
+    Hold(vk::Space);
+    p.HitPoints = 0;
+    p.changeaction(p.HitAction);
+    Step(12);
+    EXPECT_EQ(p.action, p.DeathAction);
+    EXPECT_TRUE(gGame.heroDead);
+    EXPECT_FALSE(p.canBeHit);
+    p.DrawStatus();
+    // Space still held from the fight: the picture stays.
+    EXPECT_EQ(ScreenImage().at(0, 0), FrameColour(0x1d00, 0));
+    EXPECT_TRUE(gGame.gameInProgress);
+    Release(vk::Space);
+    p.DrawStatus();
+    Hold(vk::Space);
+    p.DrawStatus();
+    EXPECT_FALSE(gGame.gameInProgress);
+    EXPECT_EQ(gGame.screenProc, &MainMenu);
+    ScreenImage() = Image{};
+}
+
+TEST_F(HeroCore, EscapeGoesToTheMainMenu)
+{
+    PlaceHero(200, 200);
+    gGame.ambientOn = true;
+    gKeyBuff.AddKey(vk::Escape, true);
+    Step();
+    EXPECT_EQ(gGame.screenProc, &MainMenu);
+    EXPECT_FALSE(gGame.ambientOn);
+}
+
+TEST_F(HeroCore, F5RequestsTheShakeAndSoundTogglesOncePerPress)
+{
+    PlaceHero(200, 200);
+    Hold(vk::F1 + 4);
+    Step();
+    EXPECT_TRUE(gGame.shakeRequest);
+    EXPECT_EQ(gGame.shakeDuration, 1000);
+    Release(vk::F1 + 4);
+    const bool before = gGame.soundOn;
+    Hold('S');
+    Step(5);
+    EXPECT_NE(gGame.soundOn, before);
+    Release('S');
+    Step();
+    Hold('S');
+    Step();
+    EXPECT_EQ(gGame.soundOn, before);
+}
+
+TEST_F(HeroCore, ShakeFlagReachesTheFrameLoop)
+{
+    InstallHeroModule();
+    std::unique_ptr<tobj> made = CreateHero(100, 120);
+    ASSERT_NE(made, nullptr);
+    auto* p = dynamic_cast<tPlayer*>(made.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->X(), 100);
+    EXPECT_FALSE(HeroShakesScreen(*p));
+    p->ShakeScreen = true;
+    EXPECT_TRUE(HeroShakesScreen(*p));
+    SetHeroFactory(nullptr);
+    SetHeroShakeTest(nullptr);
+}
+
+} // namespace
+} // namespace herotest
