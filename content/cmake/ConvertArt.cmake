@@ -33,14 +33,14 @@ file(REMOVE_RECURSE ${fresh})
 # Pictures the game loads from Art16 as one-frame sprite sets rather than from the title archive.
 set(sprite_pictures gameover bossbg01)
 
+# The conversions are independent: they are collected and run eight at a time.
+set(jobs "")
 function(convert png out)
   if(EXISTS ${out} AND NOT ${png} IS_NEWER_THAN ${out})
     return()
   endif()
-  execute_process(COMMAND ${IMAGE_TOOL} ${ARGN} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "could not convert ${png}")
-  endif()
+  string(JOIN " " job ${IMAGE_TOOL} ${ARGN})
+  set(jobs "${jobs}${job}\n" PARENT_SCOPE)
 endfunction()
 
 file(STRINGS ${kept}/art-manifest.txt lines REGEX "^[^#]")
@@ -74,6 +74,17 @@ foreach(line ${lines})
     message(FATAL_ERROR "art manifest: unknown kind '${kind}' for ${file}")
   endif()
 endforeach()
+
+if(NOT jobs STREQUAL "")
+  if("${IMAGE_TOOL}${DATA}${WORK}" MATCHES "[ \t]")
+    message(FATAL_ERROR "ConvertArt: the build folders may not contain blanks")
+  endif()
+  file(WRITE ${WORK}/art-jobs.txt "${jobs}")
+  execute_process(COMMAND xargs -P 8 -L 1 env INPUT_FILE ${WORK}/art-jobs.txt RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not convert every picture (jobs in ${WORK}/art-jobs.txt)")
+  endif()
+endif()
 
 # The desktop icon: the hero's calm portrait.
 set(icon ${kept}/zorpu-icon.png)
