@@ -42,7 +42,7 @@ SDL_Surface* SurfaceFrom(const Image& img)
 {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 16, SDL_PIXELFORMAT_RGB565);
     for (int y = 0; y < img.height; ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, img.row(y), static_cast<size_t>(img.width) * 2);
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, img.row(y), static_cast<size_t>(img.width) * 2);
     return s;
 }
 
@@ -92,11 +92,11 @@ void Sdl(benchmark::State& state, Shape shape, int mode)
 
 void Memcpy(benchmark::State& state, Shape shape)
 {
-    std::vector<uint16_t> screen(640 * 480);
+    std::vector<uint16_t> screen(size_t{640} * 480);
     Image src = MakeSource(shape.w, shape.h);
     OverScreen(state, shape, [&](int x, int y) {
         for (int row = 0; row < shape.h; ++row)
-            std::memcpy(&screen[static_cast<size_t>((y + row) * 640 + x)], src.row(row), static_cast<size_t>(shape.w) * 2);
+            std::memcpy(&screen[static_cast<size_t>(y + row) * 640 + static_cast<size_t>(x)], src.row(row), static_cast<size_t>(shape.w) * 2);
     });
     benchmark::DoNotOptimize(screen.data());
 }
@@ -125,7 +125,7 @@ void SdlDarken(benchmark::State& state)
 
 void MemcpyScreen(benchmark::State& state)
 {
-    std::vector<uint16_t> a(640 * 480, 1), b(640 * 480);
+    std::vector<uint16_t> a(size_t{640} * 480, 1), b(size_t{640} * 480);
     for (auto _ : state) {
         std::memcpy(b.data(), a.data(), a.size() * 2);
         benchmark::DoNotOptimize(b.data());

@@ -48,7 +48,7 @@ std::vector<uint8_t> TileSetBytes(uint32_t seed)
             r.Frames = {static_cast<uint16_t>(1 + rng() % (kTiles - 1)), static_cast<uint16_t>(1 + rng() % (kTiles - 1))};
         r.CutList = {static_cast<uint16_t>(rng() % kTiles)};
         r.pictureWidth = r.pictureHeight = 32;
-        r.pixels.resize(32 * 32);
+        r.pixels.resize(size_t{32} * 32);
         for (uint16_t& p : r.pixels)
             p = static_cast<uint16_t>(rng());
         set.records.push_back(std::move(r));
@@ -68,7 +68,7 @@ std::vector<uint8_t> MapBytes(uint32_t seed)
     map.height = kMapH;
     map.blockCount = 2;
     for (int layer : {0, 2}) {
-        map.layers[static_cast<size_t>(layer)].resize(kMapW * kMapH);
+        map.layers[static_cast<size_t>(layer)].resize(static_cast<size_t>(kMapW) * kMapH);
         for (uint16_t& cell : map.layers[static_cast<size_t>(layer)])
             cell = static_cast<uint16_t>(rng() % kTiles);
     }

@@ -110,7 +110,7 @@ void TestBoxCalls(benchmark::State& state)
     std::mt19937 rng(99);
     std::vector<std::pair<int32_t, int32_t>> points(kBoxCalls);
     for (auto& p : points)
-        p = {static_cast<int32_t>(rng() % (kMapW * 32)), static_cast<int32_t>(rng() % (kMapH * 32))};
+        p = {static_cast<int32_t>(rng() % static_cast<uint32_t>(kMapW * 32)), static_cast<int32_t>(rng() % static_cast<uint32_t>(kMapH * 32))};
     for (auto _ : state) {
         uint32_t sum = 0;
         for (const auto& [x, y] : points)

@@ -1,10 +1,12 @@
 #include "actors/Player.h"
 
 #include "actors/HeroObjects.h"
+#include "actors/HeroScriptHost.h"
 #include "actors/PlayerActions.h"
 #include "actors/WorldAccess.h"
 #include "levels/ScriptMembers.h"
 #include "levels/World.h"
+#include "levels/WorldSeams.h"
 #include "media/Input.h"
 #include "media/Music.h"
 #include "media/SoundList.h"
@@ -386,6 +388,7 @@ void InstallHeroModule()
     SetHeroFactory([](int32_t heroX, int32_t heroY) -> std::unique_ptr<tobj> {
         return std::make_unique<tTeenPlayer>(heroX, heroY);
     });
+    gMakeScriptHost = MakeHeroScriptHost;
     SetHeroShakeTest([](const tobj& hero) {
         const auto* player = dynamic_cast<const tPlayer*>(&hero);
         return player && player->ShakeScreen;

@@ -155,10 +155,8 @@ void tPlayer::RunKeys()
     if (!Carrying && runKey && !RunMode && Moving && !AttackKeyLatch) {
         RunMode = true;
         changeaction(RunAction);
-    } else if (RunMode && !Moving) {
-        RunMode = false;
-        changeaction(DefaultAction);
-    } else if (RunMode && !Held('X') && !JoyButton(4) && !ActionKeyLatch && !AttackKeyLatch) {
+    } else if (RunMode && (!Moving || (!runKey && !ActionKeyLatch && !AttackKeyLatch))) {
+        // Running ends when the hero stops or lets go of the run key with both hands free.
         RunMode = false;
         changeaction(DefaultAction);
     } else if (!ActionKeyLatch && Held(vk::Space) && Moving && !Carrying) {

@@ -1,5 +1,6 @@
 #include "levels/LevelWorld.h"
 
+#include "levels/WorldSeams.h"
 #include "media/Stuff.h"
 #include "shell/Resources.h"
 
@@ -20,6 +21,9 @@ void LevelWorld::DrawUpper(int32_t viewX, int32_t viewY, Image& screen)
 void InstallLevelWorld(std::span<const std::string> params)
 {
     SetWorldFactory([params = std::vector<std::string>(params.begin(), params.end())] {
-        return std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
+        auto world = std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
+        if (gMakeScriptHost)
+            world->Tworld()->SetScriptHost(gMakeScriptHost(*world->Tworld()));
+        return world;
     });
 }

@@ -116,7 +116,27 @@ void Harness::Tick()
         RequestQuit();
 }
 
-int Harness::Finish() { return exitCode_; }
+int Harness::Finish()
+{
+    if (quit_)
+        return exitCode_;
+    // The game ended by itself (Quit in the menu, the finish screen) with commands left. Waiting
+    // and checking the screen (it is "none" once the game has ended) still make sense; anything
+    // else would silently never happen, so it fails the run.
+    using K = HarnessCommand::Kind;
+    while (!quit_ && next_ < commands_.size()) {
+        const HarnessCommand& c = commands_[next_++];
+        if (c.kind == K::ExpectScreen || c.kind == K::Log || c.kind == K::Quit)
+            Run(c);
+        else if (c.kind != K::Wait)
+            Fail(c, "the game has already ended");
+    }
+    if (!quit_) {
+        std::fprintf(stderr, "%s: the game ended before the script's 'quit'\n", path_.c_str());
+        exitCode_ = 1;
+    }
+    return exitCode_;
+}
 
 void Harness::Fail(const HarnessCommand& c, const std::string& what)
 {

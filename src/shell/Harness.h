@@ -35,7 +35,8 @@ public:
     bool Load(const std::string& path, uint32_t timeoutMs);
     // Called at every pump: runs the commands that are due.
     void Tick();
-    // Called when the run ends: a script that ran out without `quit` fails.
+    // Called when the run ends: a script that ran out without `quit` fails. When the game ended
+    // first, the rest of the script may only wait, check the screen and quit.
     int Finish();
     bool failed() const { return exitCode_ != 0; }
 

@@ -361,7 +361,10 @@ std::vector<uint8_t> WaveFileBytes(std::span<const int16_t> samples, int32_t rat
 {
     std::vector<uint8_t> out;
     out.reserve(44 + samples.size() * 2);
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(s[i]));
+    };
     auto u16 = [&](uint32_t v) {
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));

@@ -1,15 +1,18 @@
 // Builds the small data folder the scenario tests run the shell on: the four archives with the
 // start configuration, the title, story, opening, menu, credits and ending pictures with their
-// texts, one sound, and the cursor, text box, font and letter sprites. Every picture is drawn
+// texts, a small world of levels for the hero with his sprite sets and the sounds of his
+// actions, and the cursor, text box, font and letter sprites. Every picture is drawn
 // from its name, so each one looks different and a capture tells them apart.
 //
 //   tarvek-fixture OUTDIR
 
+#include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
 #include "Vsp16Writer.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -127,22 +130,6 @@ std::vector<uint8_t> Blip()
     return w;
 }
 
-Vsp16Frame Frame(int width, int height, uint16_t fill)
-{
-    Vsp16Frame f;
-    f.width = width;
-    f.height = height;
-    f.pixels.assign(static_cast<size_t>(width) * height, fill);
-    return f;
-}
-
-void Box(Vsp16Frame& f, int x0, int y0, int x1, int y1, uint16_t colour)
-{
-    for (int y = y0; y < y1 && y < f.height; ++y)
-        for (int x = x0; x < x1 && x < f.width; ++x)
-            f.pixels[static_cast<size_t>(y) * f.width + x] = colour;
-}
-
 // Eight frames of a bar turning about the centre.
 std::vector<Vsp16Frame> SpinSword()
 {
@@ -150,9 +137,9 @@ std::vector<Vsp16Frame> SpinSword()
     const int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
     const int dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
     for (int k = 0; k < 8; ++k) {
-        Vsp16Frame f = Frame(32, 32, 0);
+        Vsp16Frame f = SolidFrame(32, 32, 0);
         for (int t = -12; t <= 12; ++t)
-            Box(f, 15 + dx[k] * t, 15 + dy[k] * t, 17 + dx[k] * t, 17 + dy[k] * t, Pack565(230, 230, 250));
+            FillRect(f, 15 + dx[k] * t, 15 + dy[k] * t, 17 + dx[k] * t, 17 + dy[k] * t, Pack565(230, 230, 250));
         frames.push_back(std::move(f));
     }
     return frames;
@@ -166,16 +153,16 @@ std::vector<Vsp16Frame> BlockFont(uint16_t ink)
     std::vector<Vsp16Frame> frames;
     for (int c = 0; c < 256; ++c) {
         if (c < 32 || c > 126) {
-            frames.push_back(Frame(1, kHeight, 0));
+            frames.push_back(SolidFrame(1, kHeight, 0));
             continue;
         }
-        Vsp16Frame f = Frame(kWidth, kHeight, 0);
+        Vsp16Frame f = SolidFrame(kWidth, kHeight, 0);
         if (c != ' ') {
-            Box(f, 1, 1, 9, 2, ink);
-            Box(f, 1, 14, 9, 15, ink);
+            FillRect(f, 1, 1, 9, 2, ink);
+            FillRect(f, 1, 14, 9, 15, ink);
             for (int bit = 0; bit < 7; ++bit)
                 if (c & (1 << bit))
-                    Box(f, 2 + 3 * (bit % 2), 3 + 2 * (bit / 2) - (bit % 2), 5 + 3 * (bit % 2), 5 + 2 * (bit / 2) - (bit % 2), ink);
+                    FillRect(f, 2 + 3 * (bit % 2), 3 + 2 * (bit / 2) - (bit % 2), 5 + 3 * (bit % 2), 5 + 2 * (bit / 2) - (bit % 2), ink);
         }
         frames.push_back(std::move(f));
     }
@@ -184,17 +171,17 @@ std::vector<Vsp16Frame> BlockFont(uint16_t ink)
 
 std::vector<Vsp16Frame> TextBox()
 {
-    Vsp16Frame f = Frame(600, 120, Pack565(40, 40, 90));
-    Box(f, 0, 0, 600, 3, Pack565(250, 250, 250));
-    Box(f, 0, 117, 600, 120, Pack565(250, 250, 250));
+    Vsp16Frame f = SolidFrame(600, 120, Pack565(40, 40, 90));
+    FillRect(f, 0, 0, 600, 3, Pack565(250, 250, 250));
+    FillRect(f, 0, 117, 600, 120, Pack565(250, 250, 250));
     return {f};
 }
 
 std::vector<Vsp16Frame> Letter()
 {
-    Vsp16Frame f = Frame(300, 200, Pack565(240, 220, 170));
+    Vsp16Frame f = SolidFrame(300, 200, Pack565(240, 220, 170));
     for (int line = 0; line < 6; ++line)
-        Box(f, 30, 30 + 25 * line, 270 - 20 * (line % 3), 34 + 25 * line, Pack565(60, 40, 20));
+        FillRect(f, 30, 30 + 25 * line, 270 - 20 * (line % 3), 34 + 25 * line, Pack565(60, 40, 20));
     return {f};
 }
 
@@ -252,9 +239,16 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string error;
-    const std::vector<StuffEntry> levels = {{"game.cfg", Bytes("320\r\n240\r\nstart\r\nstart\r\n")}};
+    std::vector<StuffEntry> levels;
+    try {
+        levels = WorldMembers();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
+        return 1;
+    }
     const std::vector<StuffEntry> gui;
-    const std::vector<StuffEntry> sounds = {{"vac.wav", Blip()}};
+    std::vector<StuffEntry> sounds = ActionSounds(Blip());
+    sounds.push_back({"vac.wav", Blip()});
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
               Write(WriteStuffFile(out / "invstuff.stuff", gui, error), error) &&
               Write(WriteStuffFile(out / "sounds.stuff", sounds, error), error) &&
@@ -267,5 +261,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
+    for (const SpriteFile& sprite : HeroSprites())
+        ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;
 }

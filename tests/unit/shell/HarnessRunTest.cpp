@@ -9,6 +9,7 @@
 #include "shell/Harness.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
+#include "shell/Screens.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,41 @@ TEST_F(HarnessRun, FailuresEndTheRunWithStatusOne)
     EXPECT_EQ(Run("wait 30000\nquit\n"), 1) << "past the time limit";
     EXPECT_EQ(Run("press NoSuchKey\nquit\n"), 1);
     EXPECT_EQ(Run("bogus\n"), 2) << "a script that does not parse never starts";
+}
+
+TEST_F(HarnessRun, AGameThatEndsItselfLeavesOnlyWaitsScreenChecksAndQuitToRun)
+{
+    struct Ending {
+        // Ends the game as the menu's Quit does, a little after the start.
+        static void Screen()
+        {
+            FillImage(ScreenImage(), 0);
+            Flip();
+            if (TickCount() >= 300)
+                ExitGame();
+        }
+    };
+    auto run = [this](const std::string& script) {
+        fs::path path = dir_ / "ending.script";
+        std::ofstream(path) << script;
+        ProgramOptions o;
+        o.headless = true;
+        o.script = path.string();
+        o.seed = 1;
+        o.timeoutMs = 20000;
+        return RunGame(o, [] {
+            if (!SetupDisplay(640, 480, false, 1, 16))
+                return false;
+            gGame.screenProc = Ending::Screen;
+            return true;
+        });
+    };
+    EXPECT_EQ(run("wait 1000\nexpect screen none\nwait 500\nlog ended\nquit\n"), 0);
+    EXPECT_EQ(run("wait 1000\nexpect screen tiny\nquit\n"), 1) << "the ended game shows no screen";
+    EXPECT_EQ(run("wait 1000\npress a\nquit\n"), 1) << "input after the end never arrives";
+    EXPECT_EQ(run("wait 1000\nexpect hero hitpoints > 0\nquit\n"), 1) << "nothing to ask after the end";
+    EXPECT_EQ(run("wait 1000\nexpect screen none\n"), 1) << "no quit";
+    EXPECT_EQ(run("wait 100\nquit\n"), 0) << "quit before the end";
 }
 
 TEST_F(HarnessRun, ScreenShakeRunsForItsDurationAndRestores)

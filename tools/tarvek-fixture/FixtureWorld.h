@@ -1,0 +1,37 @@
+#pragma once
+// The playable part of the fixture data set: a start level with a neighbour on each side, a
+// level past the east one that wins the game and one past the west one that kills the hero;
+// their tile set, the hero's level table, the hero's sprite sets and the sounds his actions play.
+
+#include "StuffWriter.h"
+#include "Vsp16Writer.h"
+
+#include <string>
+#include <vector>
+
+// Map cells of the start level the scenario scripts walk to.
+namespace fixture {
+constexpr int kCols = 20, kRows = 15;
+constexpr int kRockCol = 14, kRockRow = 10;
+constexpr int kLedgeRow = 10, kGrassLedgeFirst = 2, kGrassLedgeLast = 4, kWaterLedgeFirst = 5, kWaterLedgeLast = 7;
+constexpr int kWallRow = 3, kWallFirst = 13, kDoorCol = 16; // a door two tiles wide
+} // namespace fixture
+
+// The members of the level archive: "game.cfg", "init.lvl", "playerinfo.txt", the level
+// scripts, maps and the tile set.
+std::vector<StuffEntry> WorldMembers();
+
+// The effects the hero's actions play.
+std::vector<StuffEntry> ActionSounds(const std::vector<uint8_t>& blip);
+
+// A frame of one colour, and a rectangle painted on it (clipped to the frame).
+Vsp16Frame SolidFrame(int width, int height, uint16_t fill);
+void FillRect(Vsp16Frame& frame, int x0, int y0, int x1, int y1, uint16_t colour);
+
+struct SpriteFile {
+    std::string name;
+    std::vector<Vsp16Frame> frames;
+};
+
+// The hero's sets ("tarvek", "t-run", ...), his status-bar pictures and the game-over picture.
+std::vector<SpriteFile> HeroSprites();
