@@ -221,7 +221,11 @@ TEST(Lint, ScriptsInTheRepositoryAreClean)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        FolderScriptMembers members(entry.path().parent_path());
+        // The demo's maps and tile sets are compiled by the build into one folder with the
+        // scripts; lint against that folder once it exists.
+        const fs::path staged = fs::path(TARVEK_BINARY_DIR) / "content-work" / "levels";
+        FolderScriptMembers members(fs::exists(staged / entry.path().filename(), ec) ? staged
+                                                                                     : entry.path().parent_path());
         LintOptions options;
         options.members = &members;
         for (const LintMessage& m : LintScript(entry.path().filename().string(), SplitLines(text), options))
