@@ -48,11 +48,12 @@ Canvas HealFrames(const ArtKit& kit) {
         Canvas c(w, h);
         double life = t / double(n - 1);
         // A ring of light opens at the feet, then sparks spiral up around the body.
+        const int centreX = w / 2;
         if (t < 14) {
             double r = 6 + t * 1.6;
             for (int a = 0; a < 96; ++a) {
                 double ang = a * 2 * std::numbers::pi / 96;
-                int x = static_cast<int>(std::lround(static_cast<double>(w / 2) + r * std::cos(ang)));
+                int x = static_cast<int>(std::lround(centreX + r * std::cos(ang)));
                 int y = static_cast<int>(std::lround(84 + r * 0.35 * std::sin(ang)));
                 if ((a + t) % 3) c.set(x, y, (a % 2) ? ring : ring2);
             }
@@ -61,7 +62,7 @@ Canvas HealFrames(const ArtKit& kit) {
             double ang = k * 2 * std::numbers::pi / 10 + t * 0.35;
             double rise = std::fmod(life * 1.4 + k * 0.1, 1.0);
             if (life > 0.85 && k % 2) continue;
-            int x = static_cast<int>(std::lround(static_cast<double>(w / 2) + 15 * std::cos(ang)));
+            int x = static_cast<int>(std::lround(centreX + 15 * std::cos(ang)));
             int y = static_cast<int>(std::lround(86 - rise * 70 + 2 * std::sin(ang)));
             int size = ((t + k) % 4 == 0) ? 2 : 1;
             Star(c, x, y, size, kit.palette["white"], colours[k % 4]);

@@ -217,10 +217,11 @@ void SettingOut(Scenery& s, const ArtKit& k) {
     s.hills(290, 40, 4, "grass1", "grass2", "grass3", true, 52);
     s.ground(290, H, "grass0", "grass1", "grass2");
     Canvas& c = s.canvas();
+    const int middle = W / 2;
     for (int y = 290; y < H; ++y) {
         double t = (y - 290) / 190.0;
         int half = static_cast<int>(6 + t * t * 110);
-        int cx = static_cast<int>(static_cast<double>(W / 2) + std::sin(t * 3) * 40 * (1 - t));
+        int cx = static_cast<int>(middle + std::sin(t * 3) * 40 * (1 - t));
         for (int x = cx - half; x < cx + half; ++x) c.set(x, y, DitherPick(x, y, 0.25 + 0.3 * t) ? s["sand1"] : s["sand0"]);
         c.set(cx - half - 1, y, s["grass3"]);
         c.set(cx + half, y, s["grass3"]);
@@ -313,11 +314,12 @@ void Ending(Scenery& s, const ArtKit& k, int which) {
         s.clouds(4, 40, 140, "white", "teal0");
         s.hills(300, 60, 3, "grass1", "grass2", "grass3", true, 71);
         s.temple(W / 2, 350, 1.0, 0.18);
+        const int middle = W / 2;
         for (int r = 30; r <= 60; r += 15)
             for (int a = -40; a <= 40; a += 4) {
                 double t = a * std::numbers::pi / 180;
-                s.canvas().set(static_cast<int>(static_cast<double>(W / 2 + 50) + r * std::cos(t)), static_cast<int>(176 + r * std::sin(t)), s["white"]);
-                s.canvas().set(static_cast<int>(static_cast<double>(W / 2 - 50) - r * std::cos(t)), static_cast<int>(176 + r * std::sin(t)), s["white"]);
+                s.canvas().set(static_cast<int>(middle + 50 + r * std::cos(t)), static_cast<int>(176 + r * std::sin(t)), s["white"]);
+                s.canvas().set(static_cast<int>(middle - 50 - r * std::cos(t)), static_cast<int>(176 + r * std::sin(t)), s["white"]);
             }
         s.ground(350, H, "grass1", "grass2", "grass3");
         for (int i = 0; i < 6; ++i)
