@@ -76,9 +76,22 @@ bool VideoOpen(const VideoOptions& options)
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     int scale = std::max(1, options.scale);
-    uint32_t flags = options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    gVideo.window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width * scale, options.height * scale, flags);
+    int width = options.width * scale;
+    int height = options.height * scale;
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    uint32_t flags = 0;
+    SDL_DisplayMode desktop;
+    if (options.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // The window is made the desktop's size from the start, so the picture fills the screen
+        // even where no window manager carries out the full-screen request.
+        width = desktop.w;
+        height = desktop.h;
+        x = 0;
+        y = 0;
+        flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    }
+    gVideo.window = SDL_CreateWindow(options.title, x, y, width, height, flags);
     if (!gVideo.window) {
         std::fprintf(stderr, "tarvek: cannot open a window: %s\n", SDL_GetError());
         return false;
