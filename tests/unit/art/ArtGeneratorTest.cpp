@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,7 +52,8 @@ fs::path Tool() { return fs::path(TARVEK_BINARY_DIR) / "tools" / "tarvek-art"; }
 
 // Runs the generator into a fresh folder and returns it.
 fs::path Generate(const std::string& tag, const std::string& args) {
-    fs::path dir = fs::path(testing::TempDir()) / ("tarvek-art-" + tag);
+    // One folder per process: CTest runs the tests of this file side by side.
+    fs::path dir = fs::path(testing::TempDir()) / ("tarvek-art-" + tag + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     std::string cmd = Tool().string() + " " + dir.string() + " --art " + TARVEK_SOURCE_DIR "/content/art " + args;
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -115,16 +118,17 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(fs::exists(Tool())) << "build the tarvek-art tool first";
         // Quoted: some set names start with '$'.
-        dir_ = new fs::path(Generate("sets", "--seed 3 --only '" + AllSetNames() + ",title00,nt1'"));
+        dir_ = Generate("sets", "--seed 3 --only '" + AllSetNames() + ",title00,nt1'");
     }
     static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
+        if (dir_)
+            fs::remove_all(*dir_);
+        dir_.reset();
     }
     static Picture Read(const std::string& name) { return ReadPicture(*dir_ / (name + ".png")); }
-    static fs::path* dir_;
+    static std::optional<fs::path> dir_;
 };
-fs::path* ArtGenerator::dir_ = nullptr;
+std::optional<fs::path> ArtGenerator::dir_;
 
 TEST_F(ArtGenerator, EverySetHasItsFrameCountAndLayout) {
     auto manifest = ReadManifest(*dir_);
