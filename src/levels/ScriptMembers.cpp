@@ -3,18 +3,12 @@
 #include "levels/ScriptStatements.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
 namespace {
 
-std::string Lowered(std::string_view name)
-{
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return out;
-}
+std::string Lowered(std::string_view name) { return LowerAscii(name); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "levels/ScriptStatements.h"
 
 #include "levels/VarList.h"
+#include "platform/AsciiCase.h"
 
 #include <array>
 
@@ -62,14 +63,9 @@ constexpr std::array<std::string_view, 14> kTypeWords = {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
 std::string LowerTrimmed(std::string_view text)
 {
-    std::string out(TrimBlanks(text));
-    for (char& c : out)
-        c = Lower(c);
-    return out;
+    return LowerAscii(TrimBlanks(text));
 }
 
 // The argument text of a parenthesised statement without its closing ")".

@@ -1,23 +1,11 @@
 #include "levels/VarList.h"
 
 #include "levels/ScriptStatements.h"
+#include "platform/AsciiCase.h"
 
 #include <algorithm>
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 bool IsReservedName(std::string_view name)
 {

@@ -92,6 +92,9 @@ void tworld::RestartWorld()
     Info = TLevelInfo{};
     // The next level reads its tile set afresh, undoing the shape changes of the last game.
     TilesetName.clear();
+    // The menu's tune has played since; the start level must put its own back even when it is
+    // the tune the last game ended on.
+    MusicName.clear();
     // A new game must not inherit the last one's story: only what init.lvl and the command line
     // give survives.
     Vars.Clear();

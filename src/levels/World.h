@@ -38,7 +38,7 @@ public:
     tworld& operator=(const tworld&) = delete;
 
     // A new game: every object and variable goes, the parameters come back, "init.lvl" runs
-    // again; header, shift, tile-set name and any pending level are forgotten.
+    // again; header, shift, tile-set and music names and any pending level are forgotten.
     void RestartWorld();
 
     // Runs name + ".lvl" and reads the map it names (and its tile set when the name differs from

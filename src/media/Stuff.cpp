@@ -3,6 +3,7 @@
 #include "media/ByteReader.h"
 #include "media/Pcx.h"
 #include "media/TextLines.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -10,8 +11,6 @@
 #include <cstring>
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The directory as stored, or nothing when the header or the directory does not fit the bytes.
 std::optional<std::vector<StuffMember>> ReadDirectory(std::span<const uint8_t> bytes, const std::string& archiveName)
@@ -51,8 +50,7 @@ std::optional<std::vector<StuffMember>> ReadDirectory(std::span<const uint8_t> b
 
 bool StuffNamesEqual(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return EqualsIgnoreCase(a, b);
 }
 
 bool IsLooseOverrideName(std::string_view name)

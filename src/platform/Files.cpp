@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +13,6 @@ namespace {
 fs::path gDataDir = ".";
 fs::path gSaveDir;
 bool gSaveDirReady = false;
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 std::vector<std::string_view> Components(std::string_view name)
 {
@@ -76,7 +71,7 @@ std::optional<fs::path> ResolveIn(const fs::path& dir, std::string_view name)
         }
         bool found = false;
         for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
-            if (EqualNoCase(it->path().filename().string(), part)) {
+            if (EqualsIgnoreCase(it->path().filename().string(), part)) {
                 current = it->path();
                 found = true;
                 break;
@@ -155,7 +150,7 @@ bool MatchMask(std::string_view name, std::string_view mask)
     // Iterative '*' matching with one backtrack point: linear enough for file names.
     size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
+        if (m < mask.size() && (mask[m] == '?' || LowerAscii(mask[m]) == LowerAscii(name[n]))) {
             ++n;
             ++m;
         } else if (m < mask.size() && mask[m] == '*') {
@@ -186,7 +181,7 @@ std::vector<std::string> ListFiles(const fs::path& dir, std::string_view mask)
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) { return Lower(x) < Lower(y); });
+                                            [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
     });
     return names;
 }

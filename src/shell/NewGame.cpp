@@ -30,11 +30,13 @@ void StartPlay()
 }
 
 // A new game starts from nothing: a fresh sprite cache, and no looping sound left paused by the
-// menu from the game before, which would keep the new level from starting its own.
+// menu from the game before, which would keep the new level from starting its own. Nor the cider
+// of that game: a load's first level finds no level on screen, whose switch would clear it.
 void FreshStart()
 {
     gRes.spriteCache = std::make_unique<titemlist>();
     StopLooping();
+    gGame.ciderFlag = false;
     gGame.gameInProgress = true;
     gGame.heroDead = false;
 }

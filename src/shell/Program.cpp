@@ -43,6 +43,9 @@ fs::path DefaultDataDir()
 
 void Shutdown()
 {
+    // The loop's work goes with the run: a later run in this process installs its own.
+    ClearLoopHooks();
+    SetWindowTimers(nullptr, nullptr);
     // The sound list lets its buffers go while the sound device still exists.
     ReleaseSharedResources();
     ReleaseSound();

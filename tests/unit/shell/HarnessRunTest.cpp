@@ -3,10 +3,12 @@
 #include "media/Display.h"
 #include "media/Input.h"
 #include "platform/Clock.h"
+#include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/GameState.h"
 #include "shell/Harness.h"
+#include "shell/MainLoop.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
 #include "shell/Screens.h"
@@ -318,6 +320,44 @@ TEST_F(HarnessRun, RecordingsTimePlayInWorldStepsAndCheckTheEndState)
     replay.record.clear();
     ASSERT_EQ(RunGame(replay, startup), 0);
     EXPECT_EQ(gHeldSteps, held);
+}
+
+TEST_F(HarnessRun, ASecondRunStartsWithoutTheFirstRunsLoopWorkAndTimers)
+{
+    static int hookCalls = 0;
+    static int timerCalls = 0;
+    static int frames = 0;
+    hookCalls = timerCalls = frames = 0;
+    struct Quit {
+        // A few frames, then out of the loop as a closed window leaves it (ExitGame would clear
+        // the timers itself).
+        static void AfterFrames()
+        {
+            if (++frames >= 40)
+                throw QuitRequested{};
+        }
+    };
+    ProgramOptions o;
+    o.headless = true;
+    o.seed = 1;
+    ASSERT_EQ(RunGame(o, [] {
+        AddLoopHook([] { ++hookCalls; });
+        SetWindowTimers([] { ++timerCalls; }, nullptr);
+        gGame.screenProc = Quit::AfterFrames;
+        return true;
+    }), 0);
+    ASSERT_GT(hookCalls, 0);
+    ASSERT_GT(timerCalls, 0);
+    const int hooksBefore = hookCalls;
+    const int timersBefore = timerCalls;
+    frames = 0;
+    ASSERT_EQ(RunGame(o, [] {
+        gGame.screenProc = Quit::AfterFrames;
+        return true;
+    }), 0);
+    EXPECT_EQ(frames, 40);
+    EXPECT_EQ(hookCalls, hooksBefore);
+    EXPECT_EQ(timerCalls, timersBefore);
 }
 
 } // namespace

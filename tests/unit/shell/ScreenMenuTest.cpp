@@ -239,3 +239,17 @@ TEST_F(ScreenMenu, TheLevelsLoopingSoundRestsInTheMenuAndEndsWithANewGame)
     EXPECT_EQ(Screen(), "game");
     EXPECT_FALSE(gSoundList->HasLooping());
 }
+
+TEST_F(ScreenMenu, ANewGameOrALoadStartsWithoutTheCiderOfTheGameBefore)
+{
+    // A load puts its level in place on a world with no level on screen, so the level switch
+    // does not clear the flag there: the start of the game must.
+    SetWorldFactory([] { return std::make_unique<MenuWorld>(); });
+    for (void (*start)() : {NewGame, PrepareWorld}) {
+        FreeWorld();
+        gGame.ciderFlag = true;
+        start();
+        EXPECT_FALSE(gGame.ciderFlag);
+        EXPECT_EQ(Screen(), "game");
+    }
+}

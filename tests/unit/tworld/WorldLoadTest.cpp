@@ -331,6 +331,24 @@ TEST_F(WorldTest, MusicChangesOnlyToAnExistingFileOfAnotherName)
     StopMusic();
 }
 
+TEST_F(WorldTest, ANewGameStartsItsLevelsTuneEvenWhenTheLastGamePlayedIt)
+{
+    FakeAudioScope audio;
+    gGame.musicOn = true;
+    WriteDataFile("Music/Calm.MID", Bytes("MThd"));
+    Level("c1", "map = \"a\"\ntileset = \"common\"\nmusic = \"calm\"");
+    tworld& w = World();
+    ASSERT_TRUE(w.LoadLevel("c1", 0, 0, 0, nullptr, false));
+    ASSERT_EQ(audio.fake.opened.size(), 1u);
+    // The menu plays its own tune in between; the new game's start level must take over again.
+    w.RestartWorld();
+    EXPECT_EQ(w.MusicName, "");
+    ASSERT_TRUE(w.LoadLevel("c1", 0, 0, 0, nullptr, false));
+    EXPECT_EQ(w.MusicName, "calm");
+    EXPECT_EQ(audio.fake.opened.size(), 2u);
+    StopMusic();
+}
+
 TEST_F(WorldTest, TheLoopingSoundStopsOnlyForALevelThatLoads)
 {
     FakeAudioScope audio;
