@@ -4,41 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-bool ShapePassable(int s, int x, int y) {
-    switch (s) {
-    case 0: return false;
-    case 1: return true;
-    case 2: return x <= 16;
-    case 3: return x >= 16;
-    case 4: return y <= 16;
-    case 5: return y >= 16;
-    case 6: return x + 2 <= 32 - y;
-    case 7: return x < y;
-    case 8: return y + 1 < x;
-    case 9: return x >= 32 - y;
-    case 10: return 16 - y < x + 1;
-    case 11: return y - 16 < x;
-    case 12: return 16 - y < 32 - x;
-    case 13: return y - 16 < 32 - x;
-    case 14: return 16 - y >= x + 1;
-    case 15: return y - 16 >= x;
-    case 16: return 16 - y >= 32 - x;
-    case 17: return y - 16 >= 32 - x;
-    case 18: return ShapePassable(14, x, y) || ShapePassable(17, x, y);
-    case 19: return ShapePassable(16, x, y) || ShapePassable(15, x, y);
-    case 20: return ShapePassable(6, x, y) || ShapePassable(17, x, y);
-    case 21: return ShapePassable(8, x, y) || ShapePassable(15, x, y);
-    case 22: return ShapePassable(14, x, y) || ShapePassable(9, x, y);
-    case 23: return ShapePassable(16, x, y) || ShapePassable(7, x, y);
-    case 24: return ShapePassable(16, x, y) || ShapePassable(17, x, y);
-    case 25: return ShapePassable(14, x, y) || ShapePassable(15, x, y);
-    case 26: return ShapePassable(15, x, y) || ShapePassable(17, x, y);
-    case 27: return ShapePassable(14, x, y) || ShapePassable(16, x, y);
-    case 28: return ShapePassable(14, x, y) || ShapePassable(15, x, y) || ShapePassable(16, x, y) || ShapePassable(17, x, y);
-    default: return false;
-    }
-}
-
 TilePainter::TilePainter(const Palette& p, Rng& rng)
     : palette_(p), grassNoise_(rng.next(), 32, 2, 3), pathNoise_(rng.next(), 32, 2, 3), waterNoise_(rng.next(), 32, 2, 2),
       edgeNoise_(rng.next(), 32, 4, 2), stoneNoise_(rng.next(), 32, 4, 2), salt_(rng.next()) {

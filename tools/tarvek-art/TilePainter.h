@@ -11,6 +11,8 @@
 #include "Palette.h"
 #include "Random.h"
 
+#include "world/Collision.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +21,6 @@ enum class Ground { Grass, Path, Water, Flagstone, Brick, Cliff, Wood, Lava };
 // Corner terrains of a transition tile: bit 3 upper left, 2 upper right, 1 lower left, 0 lower
 // right; a set bit is the second ground.
 using Corners = int;
-
-bool ShapePassable(int shape, int x, int y);
 
 class TilePainter {
 public:
