@@ -217,10 +217,13 @@ private:
 
     void Sound(std::string_view base)
     {
-        if (base.empty())
-            return;
-        std::string name = std::string(base) + ".wav";
-        if (SafeName(name) && options_.sounds && !options_.sounds->Has(name))
+        if (!base.empty())
+            SoundFile(std::string(base) + ".wav");
+    }
+
+    void SoundFile(const std::string& name)
+    {
+        if (!name.empty() && SafeName(name) && options_.sounds && !options_.sounds->Has(name))
             Error("sound not found: " + name);
     }
 
@@ -289,8 +292,10 @@ private:
             Member(At(args, 0), ".readlevel");
             return Numbers(args, 1, kMaxScriptArgs);
         case Statement::PlayWav:
-        case Statement::RndSoundFile:
             return Sound(At(args, 0));
+        case Statement::RndSoundFile:
+            // The ambient list takes the file name as written, extension and all.
+            return SoundFile(At(args, 0));
         case Statement::CreateWarp:
             return Event(args);
         case Statement::CreateObj:

@@ -49,7 +49,7 @@ TEST_F(LintFixture, GoodLevelScriptIsClean)
     const char* script = "map = \"townmap\"        ; header first\n"
                          "left = \"field\"\nright = \"field\"\n"
                          "randomsound = \"true\"\n"
-                         "rndsoundfile(bird)\n"
+                         "rndsoundfile(bird.wav)\n"
                          "intown(true)\n"
                          "candle = 0\n"
                          "if(candle = 0)\n"
@@ -78,6 +78,7 @@ TEST_F(LintFixture, GoodEventScriptIsClean)
                          "changetile(3, 4, 453)\nchangetile2(3, 4, 0)\n"
                          "itempopup(key, 10, 20)\n"
                          "playwav(door)\n"
+                         "rndsoundfile(door.wav)\n"
                          "addhealth(-2)\naddexp(10)\ngivecash()\nloseitem(910)\nkillobj(111)\ninc(count)\n"
                          "displaybook(man, 2, page, text, 1, 1, 1, 1)\n"
                          "executebuysell()\n";
@@ -113,6 +114,8 @@ TEST_F(LintFixture, EachProblemIsNamedWithItsLine)
         {"ifhaveitem(nothere, 1)", "chest.readlevel:1: error: member not found: nothere.readlevel"},
         {"ifhaveitem(../up, 1)", "chest.readlevel:1: error: name is not a plain file name: ../up.readlevel"},
         {"playwav(bang)", "chest.readlevel:1: error: sound not found: bang.wav"},
+        {"rndsoundfile(bang.wav)", "chest.readlevel:1: error: sound not found: bang.wav"},
+        {"rndsoundfile(door)", "chest.readlevel:1: error: sound not found: door"},
         {"giveitem(key, 0)", "chest.readlevel:1: warning: giveitem with a count of 0 gives nothing"},
         {"sendifo = 1",
          "chest.readlevel:1: warning: the letters \"endif\" outside an endif line end a skipped block in some readings"},
