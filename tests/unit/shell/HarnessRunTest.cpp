@@ -13,9 +13,11 @@
 #include "shell/Program.h"
 #include "shell/Screens.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,18 @@ void TinyScreen()
     Flip();
 }
 
+// Writes the script and gives the options of a headless, seeded run of it.
+ProgramOptions ScriptedRun(const fs::path& path, const std::string& script, uint64_t seed)
+{
+    std::ofstream(path) << script;
+    ProgramOptions o;
+    o.headless = true;
+    o.script = path.string();
+    o.seed = seed;
+    o.timeoutMs = 20000;
+    return o;
+}
+
 class HarnessRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,13 +85,8 @@ protected:
     int Run(const std::string& script, uint64_t seed = 7)
     {
         fs::path path = dir_ / "run.script";
-        std::ofstream(path) << script;
         gSeen = Seen{};
-        ProgramOptions o;
-        o.headless = true;
-        o.script = path.string();
-        o.seed = seed;
-        o.timeoutMs = 20000;
+        ProgramOptions o = ScriptedRun(path, script, seed);
         return RunGame(o, [] {
             InstallMainWindowHandlers();
             if (!SetupDisplay(640, 480, false, 1, 16))
@@ -171,12 +180,7 @@ TEST_F(HarnessRun, AGameThatEndsItselfLeavesOnlyWaitsScreenChecksAndQuitToRun)
     };
     auto run = [this](const std::string& script) {
         fs::path path = dir_ / "ending.script";
-        std::ofstream(path) << script;
-        ProgramOptions o;
-        o.headless = true;
-        o.script = path.string();
-        o.seed = 1;
-        o.timeoutMs = 20000;
+        ProgramOptions o = ScriptedRun(path, script, 1);
         return RunGame(o, [] {
             if (!SetupDisplay(640, 480, false, 1, 16))
                 return false;
@@ -213,11 +217,7 @@ TEST_F(HarnessRun, ScreenShakeRunsForItsDurationAndRestores)
         }
     };
     fs::path path = dir_ / "shake.script";
-    std::ofstream(path) << "wait 2000\nquit\n";
-    ProgramOptions o;
-    o.headless = true;
-    o.script = path.string();
-    o.seed = 1;
+    ProgramOptions o = ScriptedRun(path, "wait 2000\nquit\n", 1);
     ASSERT_EQ(RunGame(o, [] {
         if (!SetupDisplay(640, 480, false, 1, 16))
             return false;
@@ -233,37 +233,62 @@ TEST_F(HarnessRun, ScreenShakeRunsForItsDurationAndRestores)
     EXPECT_LE(gSeen.frames, 62);
 }
 
+// Plays a script with --record, then replays the recording: the recording's text and both
+// statuses. A replay runs on the same seed with nothing recorded.
+struct RecordAndReplay {
+    int played = -1;
+    std::string recording;
+    int replayed = -1;
+};
+
+RecordAndReplay PlayThenReplay(const fs::path& dir, const std::string& script, const std::function<bool()>& startup,
+                               const std::function<void()>& betweenRuns = {})
+{
+    RecordAndReplay r;
+    fs::path rec = dir / "rec.script";
+    fs::path play = dir / "play.script";
+    ProgramOptions o = ScriptedRun(play, script, 3);
+    o.record = rec.string();
+    r.played = RunGame(o, startup);
+    std::ifstream in(rec);
+    r.recording.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (betweenRuns)
+        betweenRuns();
+    o.script = rec.string();
+    o.record.clear();
+    r.replayed = RunGame(o, startup);
+    return r;
+}
+
+bool StartTinyScreen()
+{
+    InstallMainWindowHandlers();
+    if (!SetupDisplay(640, 480, false, 1, 16))
+        return false;
+    gGame.screenProc = TinyScreen;
+    return true;
+}
+
+std::vector<int32_t> Codes(const Seen& seen)
+{
+    std::vector<int32_t> codes;
+    for (auto& k : seen.keys)
+        codes.push_back(k.second);
+    return codes;
+}
+
 TEST_F(HarnessRun, RecordingReplays)
 {
-    fs::path rec = dir_ / "rec.script";
-    fs::path script = dir_ / "play.script";
-    std::ofstream(script) << "wait 200\npress Escape\nwait 100\ntype x y\npress Space\nwait 100\nquit\n";
-    ProgramOptions o;
-    o.headless = true;
-    o.script = script.string();
-    o.record = rec.string();
-    o.seed = 3;
-    auto startup = [] {
-        InstallMainWindowHandlers();
-        if (!SetupDisplay(640, 480, false, 1, 16))
-            return false;
-        gGame.screenProc = TinyScreen;
-        return true;
-    };
-    ASSERT_EQ(RunGame(o, startup), 0);
-    auto first = gSeen.keys;
-    gSeen = Seen{};
-    ProgramOptions replay = o;
-    replay.script = rec.string();
-    replay.record.clear();
-    ASSERT_EQ(RunGame(replay, startup), 0);
-    std::vector<int32_t> played, replayed;
-    for (auto& k : first)
-        played.push_back(k.second);
-    for (auto& k : gSeen.keys)
-        replayed.push_back(k.second);
+    std::vector<int32_t> played;
+    RecordAndReplay r = PlayThenReplay(dir_, "wait 200\npress Escape\nwait 100\ntype x y\npress Space\nwait 100\nquit\n",
+                                       StartTinyScreen, [&played] {
+                                           played = Codes(gSeen);
+                                           gSeen = Seen{};
+                                       });
+    EXPECT_EQ(r.played, 0);
+    EXPECT_EQ(r.replayed, 0) << r.recording;
     EXPECT_EQ(played, (std::vector<int32_t>{27, 'x', ' ', 'y', ' '}));
-    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(Codes(gSeen), played);
 }
 
 } // namespace
@@ -272,6 +297,7 @@ namespace {
 
 int gHeldSteps = 0;
 uint32_t gLastStep = 0;
+uint32_t gCloseWindowAt = 0; // the player closes the window then; 0 for never
 
 // Steps a pretend world every 25 ms and counts the steps that saw Right held.
 void SteppingScreen()
@@ -283,43 +309,47 @@ void SteppingScreen()
         if (KeyDown(gKeyReader, 39))
             ++gHeldSteps;
     }
+    if (gCloseWindowAt != 0 && now >= gCloseWindowAt) {
+        gCloseWindowAt = 0;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
     Flip();
+}
+
+bool StartSteppingScreen()
+{
+    InstallMainWindowHandlers();
+    if (!SetupDisplay(640, 480, false, 1, 16))
+        return false;
+    gGame.worldSteps = 0;
+    gHeldSteps = 0;
+    gLastStep = 0;
+    RegisterScreenName(SteppingScreen, "game");
+    gGame.screenProc = SteppingScreen;
+    return true;
 }
 
 TEST_F(HarnessRun, RecordingsTimePlayInWorldStepsAndCheckTheEndState)
 {
-    fs::path rec = dir_ / "rec.script";
-    fs::path script = dir_ / "play.script";
-    std::ofstream(script) << "wait 300\nhold Right 700\nwait 200\nquit\n";
-    ProgramOptions o;
-    o.headless = true;
-    o.script = script.string();
-    o.record = rec.string();
-    o.seed = 3;
-    auto startup = [] {
-        InstallMainWindowHandlers();
-        if (!SetupDisplay(640, 480, false, 1, 16))
-            return false;
-        gGame.worldSteps = 0;
-        gHeldSteps = 0;
-        gLastStep = 0;
-        RegisterScreenName(SteppingScreen, "game");
-        gGame.screenProc = SteppingScreen;
-        return true;
-    };
-    ASSERT_EQ(RunGame(o, startup), 0);
-    const int held = gHeldSteps;
+    int held = -1;
+    // The window is closed during play, so the recording ends with the state play was left in.
+    gCloseWindowAt = 1400;
+    RecordAndReplay r = PlayThenReplay(dir_, "wait 300\nhold Right 700\nwait 5000\nquit\n", StartSteppingScreen,
+                                       [&held] { held = gHeldSteps; });
+    EXPECT_EQ(r.played, 0);
     EXPECT_GT(held, 15);
-    std::ifstream in(rec);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("step "), std::string::npos) << text;
-    EXPECT_EQ(text.find("wait "), std::string::npos) << "in the world, input is timed by steps:\n" << text;
-
-    ProgramOptions replay = o;
-    replay.script = rec.string();
-    replay.record.clear();
-    ASSERT_EQ(RunGame(replay, startup), 0);
+    EXPECT_NE(r.recording.find("step "), std::string::npos) << r.recording;
+    EXPECT_EQ(r.recording.find("wait "), std::string::npos) << "in the world, input is timed by steps:\n" << r.recording;
+    EXPECT_NE(r.recording.find("expect screen game\nquit"), std::string::npos) << r.recording;
+    EXPECT_EQ(r.replayed, 0) << r.recording;
     EXPECT_EQ(gHeldSteps, held);
+
+    // A replay that does not end where play did fails.
+    std::string wrong = r.recording;
+    wrong.replace(wrong.find("expect screen game"), 18, "expect screen menu");
+    EXPECT_EQ(RunGame(ScriptedRun(dir_ / "bad.script", wrong, 3), StartSteppingScreen), 1);
 }
 
 TEST_F(HarnessRun, ASecondRunStartsWithoutTheFirstRunsLoopWorkAndTimers)
