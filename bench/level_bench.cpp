@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace tarvek;
+
 namespace {
 
 constexpr int32_t kMapW = 40;

@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace tarvek;
+
 namespace {
 
 // A 640 x 480 picture like the title pictures: bands of flat colour with some detail, encoded

@@ -14,6 +14,8 @@
 #include <random>
 #include <string>
 
+using namespace tarvek;
+
 namespace {
 
 constexpr int32_t kScreenW = 640;

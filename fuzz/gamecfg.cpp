@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+using namespace tarvek;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const GameConfig config = ParseGameConfig(SplitLines(std::span<const uint8_t>(data, size)));

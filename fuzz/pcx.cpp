@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+using namespace tarvek;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::span<const uint8_t> bytes(data, size);

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace tarvek;
+
 namespace {
 
 // Answers by a simple rule so both branches of every statement are taken.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace tarvek;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     auto archive = tStuff::FromBytes(std::vector<uint8_t>(data, data + size), "fuzz.stuff");

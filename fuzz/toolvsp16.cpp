@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+using namespace tarvek;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string error;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace tarvek;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<uint8_t> bytes(data, data + size);

@@ -1,3 +1,3 @@
 #include "shell/Program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) { return tarvek::RunProgram(argc, argv); }

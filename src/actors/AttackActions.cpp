@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 constexpr int32_t kCriticalMiss = 90;
 constexpr int32_t kReleaseCounter = 3;
@@ -239,3 +241,5 @@ void tItemAction::call()
     if (usedUp_)
         owner.DropItemAction();
 }
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include "world/TMapp.h"
 #include "world/tobjlist.h"
 
+namespace tarvek {
+
 std::unique_ptr<tobj> (*gMakeExplosion)(int32_t x, int32_t y) = nullptr;
 
 namespace {
@@ -181,3 +183,5 @@ tProp::~tProp()
     if (FrameCount > 0 && Item && gRes.spriteCache)
         gRes.spriteCache->ReleaseSpriteSet(Frames, 14, Item->ProjectileSprite);
 }
+
+} // namespace tarvek

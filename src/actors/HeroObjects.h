@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 class tPlayer;
 
 constexpr uint16_t kHeroHitKind = 2;
@@ -90,3 +92,5 @@ public:
 
 // Makes an explosion at a map point (the machine's module installs it); nothing while unset.
 extern std::unique_ptr<tobj> (*gMakeExplosion)(int32_t x, int32_t y);
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include "actors/Player.h"
 
+namespace tarvek {
+
 std::optional<int64_t> HeroProbe::HeroField(const std::string& field)
 {
     const tPlayer* hero = FindHero();
@@ -27,3 +29,5 @@ std::optional<int64_t> HeroProbe::HeroField(const std::string& field)
         return hero->MoneyValue();
     return std::nullopt;
 }
+
+} // namespace tarvek

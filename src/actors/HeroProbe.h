@@ -3,9 +3,13 @@
 
 #include "levels/WorldProbe.h"
 
+namespace tarvek {
+
 class HeroProbe : public WorldProbe {
 public:
     // x, y, facing, hitpoints, maxhitpoints, magicpoints, level, experience, money; nothing
     // without a hero or for another field.
     std::optional<int64_t> HeroField(const std::string& field) override;
 };
+
+} // namespace tarvek

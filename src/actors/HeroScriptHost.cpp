@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tarvek {
+
 namespace {
 // Script numbers are any 32-bit value; the sum must not wrap.
 int32_t SaturatedSum(int32_t a, int32_t b)
@@ -61,3 +63,5 @@ bool HeroScriptHost::ShowInfoText(std::string_view text)
 }
 
 std::unique_ptr<WorldScriptHost> MakeHeroScriptHost(tworld& world) { return std::make_unique<HeroScriptHost>(world); }
+
+} // namespace tarvek

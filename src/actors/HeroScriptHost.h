@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace tarvek {
+
 class tPlayer;
 
 class HeroScriptHost : public WorldScriptHost {
@@ -26,3 +28,5 @@ private:
 };
 
 std::unique_ptr<WorldScriptHost> MakeHeroScriptHost(tworld& world);
+
+} // namespace tarvek

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tarvek {
+
 struct TItemPoint {
     int32_t x = 0;
     int32_t y = 0;
@@ -46,3 +48,5 @@ struct TItemRecord {
     int32_t PropX = 0;
     int32_t PropY = 0;
 };
+
+} // namespace tarvek

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace tarvek {
+
 int32_t ActionKeyLatch = 0;
 int32_t AttackKeyLatch = 0;
 bool AttackAllowed = true;
@@ -394,3 +396,5 @@ void InstallHeroModule()
         return player && player->ShakeScreen;
     });
 }
+
+} // namespace tarvek

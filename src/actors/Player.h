@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class tPlayer;
 class tPlayerAction;
 class tProp;
@@ -277,3 +279,5 @@ tPlayer* FindHero();
 
 // Gives the screen chain the hero's factory (a tTeenPlayer) and its screen-shake test.
 void InstallHeroModule();
+
+} // namespace tarvek

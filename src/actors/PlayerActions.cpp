@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 namespace {
 void SleepPause(int32_t ms) { SleepMs(static_cast<uint32_t>(ms)); }
 
@@ -359,3 +361,5 @@ void tLeap::call()
         gHeroPause(kSplashMs);
     Show(splash_, landing_ - 1);
 }
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 class tPlayer;
 class tProp;
 struct TItemRecord;
@@ -192,3 +194,5 @@ private:
 int32_t SwingMultiplier(const TItemRecord& item);
 // Pause hook for the splash (ms); tests replace it. The default sleeps through the platform.
 extern void (*gHeroPause)(int32_t ms);
+
+} // namespace tarvek

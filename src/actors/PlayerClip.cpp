@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr uint32_t kAnyGround = 4;
@@ -175,3 +177,5 @@ void tPlayer::FollowCamera()
     gGame.viewX = CameraX;
     gGame.viewY = CameraY;
 }
+
+} // namespace tarvek

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int32_t kF1 = vk::F1, kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF5 = vk::F1 + 4;
@@ -187,3 +189,5 @@ void tPlayer::TypedCodes()
         }
     }
 }
+
+} // namespace tarvek

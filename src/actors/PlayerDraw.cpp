@@ -16,6 +16,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int32_t kWater = 2;
@@ -125,3 +127,5 @@ void tPlayer::GameOver()
     gameOverReleaseSeen_ = false;
     EnterMainMenu();
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 const Image kNoFrame;
 }
@@ -31,3 +33,5 @@ const Image& SpriteSet::Frame(int32_t i) const
         return kNoFrame;
     return frames_[static_cast<size_t>(i)];
 }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class SpriteSet {
 public:
     SpriteSet() = default;
@@ -30,3 +32,5 @@ private:
     std::vector<Image> frames_;
     int32_t count_ = 0;
 };
+
+} // namespace tarvek

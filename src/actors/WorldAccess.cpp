@@ -3,6 +3,8 @@
 #include "levels/World.h"
 #include "shell/GameState.h"
 
+namespace tarvek {
+
 tobjlist* WorldObjects() { return gGame.world ? &gGame.world->Objects : nullptr; }
 
 TMapp* WorldMap() { return gGame.world ? gGame.world->LevelMap.get() : nullptr; }
@@ -18,3 +20,5 @@ const TTile* TileRecordAt(int32_t px, int32_t py)
     const TMapp* map = WorldMap();
     return map ? TileRecord(map->GetCellAtPixel(px, py)) : nullptr;
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 class tobjlist;
 class TMapp;
 struct TTile;
@@ -14,3 +16,5 @@ TMapp* WorldMap();
 const TTile* TileRecordAt(int32_t px, int32_t py);
 // The tile record of a tile number in the map's tile set.
 const TTile* TileRecord(int32_t tile);
+
+} // namespace tarvek

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace tarvek {
+
 namespace {
 
 template <size_t N> uint8_t CopyList(const std::vector<uint16_t>& from, std::array<uint16_t, N>& to, size_t offset)
@@ -86,3 +88,5 @@ bool BuildTileSet(std::span<const uint8_t> bytes, TTileSet& set, std::string& er
     set = std::move(*fresh);
     return true;
 }
+
+} // namespace tarvek

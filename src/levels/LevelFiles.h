@@ -13,6 +13,9 @@
 
 // Fills map (sized, layers 1, 3 and 4, format flag) and statics. On failure error says why and
 // the map is not to be used.
+
+namespace tarvek {
+
 bool BuildLevelMap(std::span<const uint8_t> bytes, tlevel& map, std::vector<MapStaticTile>& statics,
                    std::string& error);
 
@@ -20,3 +23,5 @@ bool BuildLevelMap(std::span<const uint8_t> bytes, tlevel& map, std::vector<MapS
 // replaces an earlier one); pictures come in the display's pixel format. On failure set is left
 // as it was.
 bool BuildTileSet(std::span<const uint8_t> bytes, TTileSet& set, std::string& error);
+
+} // namespace tarvek

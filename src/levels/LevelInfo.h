@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 struct TLevelInfo {
     std::string Map;
     std::string Music;
@@ -18,3 +20,5 @@ struct TLevelInfo {
     // Set while a level loads with every item known (special rooms, loading a game).
     bool AllResources = false;
 };
+
+} // namespace tarvek

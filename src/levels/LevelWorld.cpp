@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace tarvek {
+
 void LevelWorld::DrawGround(int32_t viewX, int32_t viewY, Image& screen)
 {
     if (world_.LevelMap)
@@ -27,3 +29,5 @@ void InstallLevelWorld(std::span<const std::string> params)
         return world;
     });
 }
+
+} // namespace tarvek

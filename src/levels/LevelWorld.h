@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+namespace tarvek {
+
 class tStuff;
 
 class LevelWorld : public GameWorld {
@@ -32,3 +34,5 @@ private:
 // Makes every world of the game a LevelWorld over the level archive the start-up opened, with
 // the command line's parameters.
 void InstallLevelWorld(std::span<const std::string> params);
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 
 std::string at(size_t offset)
@@ -165,3 +167,5 @@ std::vector<MapStaticTile> MapStaticTiles(const MapData& map)
         }
     return tiles;
 }
+
+} // namespace tarvek

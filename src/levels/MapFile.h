@@ -13,6 +13,9 @@
 #include <vector>
 
 // Largest map side in cells a file may give; larger sizes are refused as malformed.
+
+namespace tarvek {
+
 inline constexpr int32_t kMaxMapSide = 1024;
 // Largest tile number a cell of the object layer may show; larger values make no static image.
 inline constexpr uint16_t kMaxObjectTile = 1023;
@@ -63,3 +66,5 @@ bool ReadMapFile(std::span<const uint8_t> bytes, MapData& out, std::string& erro
 
 // The object layer's static tiles in row order; values above kMaxObjectTile are skipped.
 std::vector<MapStaticTile> MapStaticTiles(const MapData& map);
+
+} // namespace tarvek

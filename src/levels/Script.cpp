@@ -3,6 +3,8 @@
 #include "levels/ScriptStatements.h"
 #include "platform/Log.h"
 
+namespace tarvek {
+
 namespace {
 
 // Shared by every run on this thread: how deep runs are nested and how many the outermost
@@ -346,3 +348,5 @@ int32_t RockCount(const tvarlist& vars)
     }
     return count;
 }
+
+} // namespace tarvek

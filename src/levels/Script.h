@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 struct ScriptContext {
     TLevelInfo& info;
     tvarlist& vars;
@@ -42,3 +44,5 @@ void RunScriptLines(std::string_view name, std::span<const std::string> lines, S
 
 // The number of the variables Rock1 to Rock12 that hold true: the rocks the hero has lifted.
 int32_t RockCount(const tvarlist& vars);
+
+} // namespace tarvek

@@ -12,6 +12,9 @@
 
 // Where a run comes from. Objects and tile changes made while a level loads belong to the
 // pending level; those made by event scripts during play belong to the level on screen.
+
+namespace tarvek {
+
 enum class ScriptKind : uint8_t {
     Level,     // ".lvl": init.lvl and the level scripts
     Event,     // ".readlevel", ".iteminfo" and other members, run during play
@@ -93,3 +96,5 @@ public:
     virtual bool LoadItemList(std::string_view) { return false; }
     virtual bool LoadMonsterList(std::string_view) { return false; }
 };
+
+} // namespace tarvek

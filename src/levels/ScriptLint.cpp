@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 
 bool IsHeaderKey(std::string_view name)
@@ -394,3 +396,5 @@ std::string FormatLintMessage(std::string_view file, const LintMessage& message)
     return std::string(file) + ":" + std::to_string(message.line) + ": " + (message.error ? "error: " : "warning: ") +
            message.text;
 }
+
+} // namespace tarvek

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 struct LintMessage {
     int line = 0;
     bool error = true;
@@ -31,3 +33,5 @@ std::vector<LintMessage> LintScript(std::string_view fileName, std::span<const s
 
 // "file:line: error: text".
 std::string FormatLintMessage(std::string_view file, const LintMessage& message);
+
+} // namespace tarvek

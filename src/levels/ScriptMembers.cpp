@@ -6,6 +6,8 @@
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
+namespace tarvek {
+
 namespace {
 
 std::string Lowered(std::string_view name) { return LowerAscii(name); }
@@ -56,3 +58,5 @@ bool StuffScriptMembers::Has(std::string_view member) const
 {
     return IsSafeMemberName(member) && stuff_->ReadMember(member).has_value();
 }
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class ScriptMembers {
 public:
     virtual ~ScriptMembers() = default;
@@ -52,3 +54,5 @@ public:
 private:
     std::filesystem::path dir_;
 };
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 using S = Statement;
@@ -219,3 +221,5 @@ const EventWord* FindEventWord(std::string_view word)
 }
 
 std::span<const std::string_view> TypeWords() { return kTypeWords; }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 enum class Statement : uint8_t {
     If,
     IfNot,
@@ -121,3 +123,5 @@ std::span<const EventWord> EventWords();
 const EventWord* FindEventWord(std::string_view word);
 // The type words of createobj, which are tried before item and monster names.
 std::span<const std::string_view> TypeWords();
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <set>
 
+namespace tarvek {
+
 namespace {
 
 class RecordReader {
@@ -136,3 +138,5 @@ const TileRecordData* FindTile(const TileSetData& set, int32_t number)
             return &*it;
     return nullptr;
 }
+
+} // namespace tarvek

@@ -17,6 +17,9 @@
 
 // The table size, the pictured range and the list limits are the tile table's (TTileSet.h).
 // A picture side above this is refused as malformed.
+
+namespace tarvek {
+
 inline constexpr int32_t kMaxTilePictureSide = 256;
 
 struct TileRecordData {
@@ -61,3 +64,5 @@ bool ReadTilesFile(std::span<const uint8_t> bytes, TileSetData& out, std::string
 
 // The record that fills table entry `number`: the last one of that number, or null.
 const TileRecordData* FindTile(const TileSetData& set, int32_t number);
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include "media/PixelFormat.h"
 #include "platform/Clock.h"
 
+namespace tarvek {
+
 namespace {
 
 class DisplayOutput final : public TransitionOutput {
@@ -118,3 +120,5 @@ void RunTransition(uint8_t kind, const Image& oldScreen, const Image& newScreen,
         return;
     }
 }
+
+} // namespace tarvek

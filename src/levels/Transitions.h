@@ -8,6 +8,9 @@
 #include <cstdint>
 
 // Where a transition draws, presents and waits. The game's form is the display; tests record.
+
+namespace tarvek {
+
 class TransitionOutput {
 public:
     virtual ~TransitionOutput() = default;
@@ -50,3 +53,5 @@ void WhiteIn(const Image& picture, TransitionOutput& out);
 
 // Fills the screen with black and presents it.
 void PresentBlack(TransitionOutput& out);
+
+} // namespace tarvek

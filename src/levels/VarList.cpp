@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 
 bool IsReservedName(std::string_view name)
@@ -337,3 +339,5 @@ std::vector<std::string> tvarlist::WriteAll() const
     }
     return lines;
 }
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 enum class VarKind : uint8_t { Truth = 0, Integer = 1, Text = 2 };
 
 // Texts are stored as one length byte and at most this many characters.
@@ -80,3 +82,5 @@ private:
 
     int32_t FindIndex(std::string_view name) const;
 };
+
+} // namespace tarvek

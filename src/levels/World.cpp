@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace tarvek {
+
 namespace {
 
 // The old-screen and new-screen buffers of the transitions are the game's two spare screens.
@@ -69,7 +71,7 @@ tworld::~tworld()
 void tworld::RunInit()
 {
     TLevelInfo scratch;
-    ::RunScript("init.lvl", ScriptContext{scratch, Vars, *host_, *members_});
+    tarvek::RunScript("init.lvl", ScriptContext{scratch, Vars, *host_, *members_});
 }
 
 void tworld::SetParams()
@@ -108,7 +110,7 @@ void tworld::SetScriptHost(std::unique_ptr<WorldScriptHost> host)
         host_ = std::move(host);
 }
 
-bool tworld::RunScript(std::string_view member) { return ::RunScript(member, Context()); }
+bool tworld::RunScript(std::string_view member) { return tarvek::RunScript(member, Context()); }
 
 bool tworld::ChangeTile(int32_t layer, int32_t col, int32_t row, int32_t tile)
 {
@@ -226,7 +228,7 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     loadEdits_.clear();
     Info.AllResources = allItems;
     loading_ = true;
-    const bool ran = ::RunScript(std::string(name) + ".lvl", Context());
+    const bool ran = tarvek::RunScript(std::string(name) + ".lvl", Context());
     loading_ = false;
     Info.AllResources = false;
 
@@ -375,3 +377,5 @@ void tworld::SwitchLevel()
     Objects.RemoveBelow(kKeepPersistence);
     Objects.FlushAdditions();
 }
+
+} // namespace tarvek

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class tStuff;
 
 enum class MapEdge : uint8_t { Left, Right, Up, Down };
@@ -121,3 +123,5 @@ private:
     bool loading_ = false;
     bool switching_ = false;
 };
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 #include "levels/VarList.h"
 #include "levels/World.h"
 
+namespace tarvek {
+
 std::optional<std::string> WorldProbe::LevelName()
 {
     if (!gGame.world || !gGame.world->LevelMap)
@@ -27,3 +29,5 @@ std::optional<int64_t> WorldProbe::ObjectCount(const std::string& kind)
         count += obj->kind == *code;
     return count;
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include "shell/Harness.h"
 
+namespace tarvek {
+
 class WorldProbe : public GameProbe {
 public:
     // The name of the level on screen (its script without ".lvl"); nothing before the first.
@@ -13,3 +15,5 @@ public:
     // Live objects of the kind code, given in decimal; nothing for anything else.
     std::optional<int64_t> ObjectCount(const std::string& kind) override;
 };
+
+} // namespace tarvek

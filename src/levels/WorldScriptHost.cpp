@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 bool WorldScriptHost::KillObject(int32_t kind)
 {
     if (kind < 0 || kind > UINT16_MAX)
@@ -23,7 +25,7 @@ bool WorldScriptHost::ChangeTile(int32_t layer, int32_t col, int32_t row, int32_
 
 bool WorldScriptHost::PlaySound(std::string_view member)
 {
-    ::PlaySound(member, 0);
+    tarvek::PlaySound(member, 0);
     return true;
 }
 
@@ -56,3 +58,5 @@ bool WorldScriptHost::LoadMonsterList(std::string_view name)
     }
     return gLoadMonsterList(name);
 }
+
+} // namespace tarvek

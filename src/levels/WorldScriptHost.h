@@ -6,6 +6,8 @@
 
 #include "levels/ScriptHost.h"
 
+namespace tarvek {
+
 class tworld;
 
 class WorldScriptHost : public ScriptHost {
@@ -29,3 +31,5 @@ protected:
 private:
     tworld& world_;
 };
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string_view>
 
+namespace tarvek {
+
 class tworld;
 class WorldScriptHost;
 
@@ -26,3 +28,5 @@ inline ListLoader gLoadMonsterList = nullptr;
 // The script host every world of the game is given when it is made; the world's own without it.
 using ScriptHostMaker = std::unique_ptr<WorldScriptHost> (*)(tworld& world);
 inline ScriptHostMaker gMakeScriptHost = nullptr;
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include "platform/Random.h"
 #include "shell/GameState.h"
 
+namespace tarvek {
+
 void AmbientTimerTick()
 {
     if (!gGame.ambientOn)
@@ -21,3 +23,5 @@ void AmbientTimerTick()
     gGame.ambientRandom = Random(10);
     ++gGame.ambientCounter;
 }
+
+} // namespace tarvek

@@ -4,4 +4,9 @@
 
 // One tick of the ambient timer. The main loop calls it about every 16 ms while the window is
 // active, which puts an ambient sound every 0.8 to 1.5 seconds.
+
+namespace tarvek {
+
 void AmbientTimerTick();
+
+} // namespace tarvek

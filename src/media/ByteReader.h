@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+namespace tarvek {
+
 class ByteReader {
 public:
     explicit ByteReader(std::span<const uint8_t> data) : data_(data) {}
@@ -74,3 +76,5 @@ private:
     size_t pos_ = 0;
     bool failed_ = false;
 };
+
+} // namespace tarvek

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace tarvek {
+
 namespace {
 DisplayOptions gOptions;
 bool gActive = false;
@@ -74,3 +76,5 @@ void ScreenShake(int32_t duration, int32_t amplitude, const std::function<void()
     }
     Blit(gScreen, 0, 0, copy, false, BlitOpaque);
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace tarvek {
+
 struct DisplayOptions {
     int scale = 1;
     bool force555 = false;
@@ -25,3 +27,5 @@ const Image& LastPresentedFrame();
 // Shakes the screen image sideways for duration ms: shifted copies of it, the status drawn over
 // each, flipped. The copy keeps the status bar from tearing. Ends early on a quit request.
 void ScreenShake(int32_t duration, int32_t amplitude, const std::function<void()>& drawStatus);
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // The largest picture GetString makes: a text box on a 640 x 480 screen never comes near it.
@@ -100,3 +102,5 @@ void DrawText(Image& dest, std::span<const Image> font, int32_t x, int32_t y, in
         penX += int64_t{glyph.width} * spacing;
     }
 }
+
+} // namespace tarvek

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class Vsp16File;
 
 class TFont {
@@ -71,3 +73,5 @@ private:
 // (a spacing of 0 counts as 1). Characters without a picture advance by 0 and draw nothing.
 void DrawText(Image& dest, std::span<const Image> font, int32_t x, int32_t y, int32_t spacing,
               std::string_view text, int mode);
+
+} // namespace tarvek

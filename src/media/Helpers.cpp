@@ -1,5 +1,7 @@
 #include "media/Helpers.h"
 
+namespace tarvek {
+
 uint32_t ISqrt(int64_t n)
 {
     if (n <= 0)
@@ -28,3 +30,5 @@ int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     int64_t dy = static_cast<int64_t>(y2) - y1;
     return static_cast<int32_t>(ISqrt(dx * dx + dy * dy));
 }
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 struct TRect {
     int32_t left = 0;
     int32_t top = 0;
@@ -39,3 +41,5 @@ inline bool RectsOverlap(const TRect& a, const TRect& b)
 uint32_t ISqrt(int64_t n);
 // Differences are squared in 64 bits, so far-apart points do not wrap into a negative root.
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+} // namespace tarvek

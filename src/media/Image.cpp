@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tarvek {
+
 void CreateImage(Image& image, int32_t width, int32_t height)
 {
     image = Image{};
@@ -278,3 +280,5 @@ uint16_t PackRGB555(int32_t r, int32_t g, int32_t b)
 {
     return static_cast<uint16_t>((((r & 255) >> 3) << 10) | (((g & 255) >> 3) << 5) | ((b & 255) >> 3));
 }
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 
+namespace tarvek {
+
 struct Image {
     int32_t width = 0;
     int32_t height = 0;
@@ -47,3 +49,5 @@ void Tint555(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 void Convert565To555(Image& image);
 uint16_t PackRGB565(int32_t r, int32_t g, int32_t b);
 uint16_t PackRGB555(int32_t r, int32_t g, int32_t b);
+
+} // namespace tarvek

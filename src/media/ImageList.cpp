@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace tarvek {
+
 void TImageList::AddEnd(std::optional<Image> node)
 {
     if (node)
@@ -118,3 +120,5 @@ TImageList TImageList::Duplicate() const
     }
     return copy;
 }
+
+} // namespace tarvek

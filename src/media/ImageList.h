@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+namespace tarvek {
+
 class TImageList {
 public:
     // Appends a frame; a missing one (a reader that found nothing) is ignored.
@@ -47,3 +49,5 @@ private:
     size_t current_ = 0; // the next frame to draw; past the end: start again at the first
     int32_t playbackIndex_ = 0;
 };
+
+} // namespace tarvek

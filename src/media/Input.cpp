@@ -3,6 +3,8 @@
 #include "platform/Events.h"
 #include "platform/Joystick.h"
 
+namespace tarvek {
+
 TKeyBuff gKeyBuff;
 TJoyBuff gJoyDirections;
 TJoyBuff gJoyButtons;
@@ -152,3 +154,5 @@ void Tjoy::ResetSent()
     gLastDirectionSent = 0;
     gLastButtonsSent = 0;
 }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace tarvek {
+
 struct JoyReading;
 
 // The key buffer. Entries keep whether they came from typing, so an input box never takes a
@@ -103,3 +105,5 @@ extern TKeyBuff gKeyBuff;
 extern TJoyBuff gJoyDirections;
 extern TJoyBuff gJoyButtons;
 extern TKey gKeyReader;
+
+} // namespace tarvek

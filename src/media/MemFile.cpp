@@ -8,6 +8,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace tarvek {
+
 size_t tmemfile::ReadBlock(std::span<uint8_t> dest)
 {
     const size_t available = buffer_.size() - std::min(position_, buffer_.size());
@@ -82,3 +84,5 @@ std::unique_ptr<tmemfile> LoadMemoryFile(std::string_view name)
     }
     return LoadMemoryFileAt(*path);
 }
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class tmemfile {
 public:
     explicit tmemfile(std::vector<uint8_t> buffer) : buffer_(std::move(buffer)) {}
@@ -41,3 +43,5 @@ private:
 // The file the game name stands for in the data folder, whole; nothing when it is missing.
 std::unique_ptr<tmemfile> LoadMemoryFile(std::string_view name);
 std::unique_ptr<tmemfile> LoadMemoryFileAt(const std::filesystem::path& path);
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "shell/GameState.h"
 
+namespace tarvek {
+
 namespace {
 
 std::string gMusicFile;
@@ -74,3 +76,5 @@ void ProcessMusicEvents()
     if (!Audio().MusicPlay())
         MusicError("cannot play again");
 }
+
+} // namespace tarvek

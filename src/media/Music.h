@@ -8,6 +8,9 @@
 
 // True when MIDI can be played: a sound device, the synthesiser and a General MIDI soundfont.
 // The start-up switches music off without it, as the original did without a MIDI device.
+
+namespace tarvek {
+
 bool MusicAvailable();
 // "music\" + name + ".mid"
 std::string MusicFileName(std::string_view name);
@@ -22,3 +25,5 @@ const std::string& MusicFile();
 // Called by the main loop (and the pump of the modal loops) on every pass: turns the player's
 // "finished" into the next play of the same file.
 void ProcessMusicEvents();
+
+} // namespace tarvek

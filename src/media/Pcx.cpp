@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace tarvek {
+
 namespace {
 
 struct PcxLayout {
@@ -100,3 +102,5 @@ bool DecodePcx(std::span<const uint8_t> bytes, Image& image)
     image = std::move(out);
     return true;
 }
+
+} // namespace tarvek

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace tarvek {
+
 namespace Pcx {
 constexpr size_t HeaderSize = 128;
 constexpr size_t PaletteSize = 768;
@@ -17,3 +19,5 @@ constexpr int32_t MaxSide = 4096;
 // byte c above 192 repeats the next byte c - 192 times. Pixels the data does not reach stay 0.
 // Anything malformed leaves image unchanged and returns false.
 bool DecodePcx(std::span<const uint8_t> bytes, Image& image);
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include "media/Image.h"
 
+namespace tarvek {
+
 namespace {
 PixelFormat gFormat = PixelFormat::Rgb565;
 }
@@ -19,3 +21,5 @@ void ToDisplayFormat(Image& image)
     if (gFormat == PixelFormat::Rgb555)
         Convert565To555(image);
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 struct Image;
 
 enum class PixelFormat { Rgb565, Rgb555 };
@@ -16,3 +18,5 @@ inline bool DisplayIs555() { return DisplayPixelFormat() == PixelFormat::Rgb555;
 uint16_t PackDisplayColour(int32_t r, int32_t g, int32_t b);
 // The one conversion every loader uses: an image decoded as 5-6-5 becomes the display's format.
 void ToDisplayFormat(Image& image);
+
+} // namespace tarvek

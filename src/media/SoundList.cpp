@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tarvek {
+
 std::unique_ptr<tsoundlist> gSoundList;
 
 tsoundlist::tsoundlist(std::string_view archiveName) : archive_(tStuff::OpenData(archiveName))
@@ -120,3 +122,5 @@ int32_t PanFromX(int32_t x)
     // The original value runs past the ends for positions off the screen.
     return std::clamp((10000 / half) * (x - half), kPanLeft, kPanRight);
 }
+
+} // namespace tarvek

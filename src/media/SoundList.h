@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class tStuff;
 
 class tsoundlist {
@@ -75,3 +77,5 @@ void SetEffectsPaused(bool paused);
 // The pan for a horizontal screen position: 0 in the middle, 31 per pixel off it at 640 wide,
 // clamped to the full left and right.
 int32_t PanFromX(int32_t x);
+
+} // namespace tarvek

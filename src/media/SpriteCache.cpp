@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tarvek {
+
 namespace {
 // The records 0..lastIndex that exist in the caller's array.
 size_t UsableCount(std::span<Image> images, int32_t lastIndex)
@@ -78,3 +80,5 @@ void titemlist::ReleaseSpriteSet(std::span<Image> images, int32_t lastIndex, std
     if (--it->users <= 0)
         entries_.erase(it);
 }
+
+} // namespace tarvek

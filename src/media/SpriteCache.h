@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class Vsp16File;
 
 class titemlist {
@@ -39,3 +41,5 @@ private:
 
 // Reads frames into images[0..lastIndex], emptying all of them first; returns the frames read.
 int32_t LoadFramesInto(Vsp16File& file, std::span<Image> images, int32_t lastIndex);
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tarvek {
+
 namespace {
 
 // The directory as stored, or nothing when the header or the directory does not fit the bytes.
@@ -173,3 +175,5 @@ bool tStuff::LoadPcxMember(std::string_view name, Image& image, bool)
     }
     return true;
 }
+
+} // namespace tarvek

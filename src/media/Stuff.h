@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class SoundBuffer;
 
 struct StuffMember {
@@ -83,3 +85,5 @@ bool StuffNamesEqual(std::string_view a, std::string_view b);
 // A loose file may stand in for a member only under a plain name: no separators, no "..", not
 // hidden.
 bool IsLooseOverrideName(std::string_view name);
+
+} // namespace tarvek

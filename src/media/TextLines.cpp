@@ -1,5 +1,7 @@
 #include "media/TextLines.h"
 
+namespace tarvek {
+
 std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -25,3 +27,5 @@ std::vector<std::string> SplitLines(std::span<const uint8_t> bytes)
 {
     return SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+
+} // namespace tarvek

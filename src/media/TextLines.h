@@ -8,5 +8,9 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 std::vector<std::string> SplitLines(std::span<const uint8_t> bytes);
 std::vector<std::string> SplitLines(std::string_view text);
+
+} // namespace tarvek

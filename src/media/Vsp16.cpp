@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 constexpr uint8_t Magic[4] = {'V', 'S', 'P', 0x10};
 }
@@ -73,3 +75,5 @@ std::optional<Image> LoadFirstFrame(std::string_view name)
         return std::nullopt;
     return ReadFrameNode(*file);
 }
+
+} // namespace tarvek

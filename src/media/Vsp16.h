@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 namespace Vsp16 {
 constexpr int32_t MaxSide = 4096;
 }
@@ -46,3 +48,5 @@ inline bool ReadFrameInto(Vsp16File& file, Image& image) { return file.ReadFrame
 std::optional<Image> ReadFrameNode(Vsp16File& file);
 // The first frame of a file in the data folder.
 std::optional<Image> LoadFirstFrame(std::string_view name);
+
+} // namespace tarvek

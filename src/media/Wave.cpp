@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace tarvek {
+
 namespace {
 constexpr size_t kHeaderSize = 44;
 }
@@ -137,3 +139,5 @@ bool tStuff::LoadWaveMember(std::string_view name, SoundBuffer& buffer)
     }
     return LoadWaveBytes(*member, buffer);
 }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+namespace tarvek {
+
 struct WaveInfo {
     PcmFormat format;
     int32_t blockAlign = 0;
@@ -54,3 +56,5 @@ private:
 
 // Parses a WAV member and loads it into the buffer; true only when the buffer now holds it.
 bool LoadWaveBytes(std::span<const uint8_t> member, SoundBuffer& buffer);
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 inline std::string LowerAscii(std::string_view text)
@@ -21,3 +23,5 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b)
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
+
+} // namespace tarvek

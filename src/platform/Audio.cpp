@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 StereoGains GainsFromPan(int32_t pan)
@@ -334,3 +336,5 @@ AudioBackend* gInstalled = nullptr;
 AudioBackend& Audio() { return gInstalled ? *gInstalled : SdlBackend(); }
 
 void SetAudioBackend(AudioBackend* backend) { gInstalled = backend; }
+
+} // namespace tarvek

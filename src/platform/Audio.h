@@ -9,6 +9,9 @@
 
 // Sample data as it comes from a wave file: interleaved, little-endian; 1 byte per sample is
 // unsigned 8-bit, 2 is signed 16-bit, 4 is signed 32-bit.
+
+namespace tarvek {
+
 struct PcmFormat {
     int32_t channels = 1;
     int32_t rate = 22050;
@@ -70,3 +73,5 @@ void SetAudioBackend(AudioBackend* backend);
 // The soundfont the MIDI synthesiser uses: $SDL_SOUNDFONTS when set, else the first General
 // MIDI set found among the system's usual places; empty when there is none.
 std::filesystem::path FindSoundFont();
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace tarvek {
+
 namespace {
 bool gVirtual = false;
 uint64_t gVirtualNow = 0;
@@ -38,3 +40,5 @@ void SleepMs(uint32_t ms)
     else
         SDL_Delay(ms);
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 uint32_t TickCount();
 void SleepMs(uint32_t ms);
 
@@ -11,3 +13,5 @@ void UseVirtualClock(bool on);
 bool VirtualClockInUse();
 // Moves the virtual clock forward; does nothing on the real clock.
 void AdvanceVirtualClock(uint32_t ms);
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+namespace tarvek {
+
 namespace {
 
 WindowHandlers gHandlers;
@@ -222,3 +224,5 @@ void InjectMouseMove(int x, int y)
     e.motion.y = y;
     SDL_PushEvent(&e);
 }
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace tarvek {
+
 struct QuitRequested {};
 
 struct WindowHandlers {
@@ -42,3 +44,5 @@ void InjectKey(int sdlKey, bool down);
 void InjectText(const char* utf8);
 void InjectMouseButton(int x, int y, int button, bool down);
 void InjectMouseMove(int x, int y);
+
+} // namespace tarvek

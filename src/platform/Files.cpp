@@ -9,6 +9,8 @@
 #include <iterator>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace {
 fs::path gDataDir = ".";
 fs::path gSaveDir;
@@ -185,3 +187,5 @@ std::vector<std::string> ListFiles(const fs::path& dir, std::string_view mask)
     });
     return names;
 }
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 void SetDataDir(const fs::path& dir);
@@ -39,3 +41,5 @@ bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
 // ignored), sorted ignoring case.
 std::vector<std::string> ListFiles(const fs::path& dir, std::string_view mask);
 bool MatchMask(std::string_view name, std::string_view mask);
+
+} // namespace tarvek

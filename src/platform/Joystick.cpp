@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace tarvek {
+
 namespace {
 SDL_GameController* gController = nullptr;
 SDL_Joystick* gJoystick = nullptr;
@@ -97,3 +99,5 @@ void JoystickRange(int32_t& minimum, int32_t& maximum)
 
 void UseVirtualJoystick(bool on) { gVirtual = on; }
 void SetVirtualJoystick(const JoyReading& reading) { gVirtualReading = reading; }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 struct JoyReading {
     int32_t x = 32767;
     int32_t y = 32767;
@@ -22,3 +24,5 @@ void JoystickRange(int32_t& minimum, int32_t& maximum);
 // The harness's stand-in pad: while on, it is the first joystick.
 void UseVirtualJoystick(bool on);
 void SetVirtualJoystick(const JoyReading& reading);
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tarvek {
+
 namespace {
 
 struct SdlToVk {
@@ -186,3 +188,5 @@ SDL_Keycode KeyFromHarnessName(const std::string& name)
             c = ' ';
     return SDL_GetKeyFromName(spaced.c_str());
 }
+
+} // namespace tarvek

@@ -8,6 +8,9 @@
 
 // The virtual-key code of a key event, or 0 for a key the game has no code for. The numeric pad
 // gives its digit codes with NumLock on and the navigation codes with it off.
+
+namespace tarvek {
+
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode, bool numLock);
 // The typed character a key-down stands for when SDL sends no text for it: Enter, Escape,
 // Backspace, Tab, and Ctrl with a letter (1..26). 0 for none.
@@ -18,3 +21,5 @@ std::vector<int> TypedCodesFromText(const char* utf8);
 std::vector<SDL_Scancode> ScancodesForVirtualKey(int code);
 // Harness key names ("Return", "LShift", "a", "F5") to SDL keys; SDLK_UNKNOWN when unknown.
 SDL_Keycode KeyFromHarnessName(const std::string& name);
+
+} // namespace tarvek

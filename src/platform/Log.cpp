@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <set>
 
+namespace tarvek {
+
 namespace {
 bool gLogOn = [] {
     const char* env = std::getenv("TARVEK_LOG");
@@ -42,3 +44,5 @@ void ShowFileWarning(std::string_view text)
     if (gWarningsShown)
         ShowMessageBox("Tarvek", std::string(text));
 }
+
+} // namespace tarvek

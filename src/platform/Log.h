@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 void SetLogEnabled(bool on);
 bool LogEnabled();
 void LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -14,3 +16,5 @@ void LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ShowFileWarning(std::string_view text);
 // Set by the start-up: true when missing files are reported in message boxes (windowed play).
 void SetFileWarningsShown(bool on);
+
+} // namespace tarvek

@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+namespace tarvek {
+
 namespace {
 // splitmix64: small, fast and the same on every platform, unlike the standard distributions.
 uint64_t gState = 0x9E3779B97F4A7C15ull;
@@ -22,3 +24,5 @@ int32_t Random(int32_t n)
     // Multiply-shift keeps the spread even without a division.
     return static_cast<int32_t>(((Next() >> 32) * static_cast<uint64_t>(n)) >> 32);
 }
+
+} // namespace tarvek

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 void SeedRandom(uint64_t seed);
 // 0..n-1; 0 when n <= 0.
 int32_t Random(int32_t n);
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tarvek {
+
 std::vector<uint8_t> FrameToRgb(const uint16_t* pixels, int width, int height, int pitchBytes, bool rgb555)
 {
     std::vector<uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
@@ -63,3 +65,5 @@ bool LoadRgbPng(const std::string& path, std::vector<uint8_t>& rgb, int& width, 
     SDL_FreeSurface(converted);
     return true;
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <cstdio>
 
+namespace tarvek {
+
 namespace {
 bool gHeadless = false;
 }
@@ -51,3 +53,5 @@ void DesktopSize(int& width, int& height)
         height = 480;
     }
 }
+
+} // namespace tarvek

@@ -5,6 +5,9 @@
 #include <string>
 
 // A modal message box; on stderr when there is no window system.
+
+namespace tarvek {
+
 void ShowMessageBox(const std::string& title, const std::string& text);
 void ShowMousePointer(bool show);
 void SetMousePosition(int x, int y);
@@ -14,3 +17,5 @@ void DesktopSize(int& width, int& height);
 // True when the platform runs without a window system (tests, --headless).
 bool PlatformHeadless();
 void SetPlatformHeadless(bool headless);
+
+} // namespace tarvek

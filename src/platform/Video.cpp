@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 struct VideoState {
@@ -190,3 +192,5 @@ void VideoWarpMouse(int x, int y)
     SDL_WarpMouseInWindow(gVideo.window, static_cast<int>(static_cast<float>(x + viewport.x) * sx),
                           static_cast<int>(static_cast<float>(y + viewport.y) * sy));
 }
+
+} // namespace tarvek

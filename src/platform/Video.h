@@ -6,6 +6,8 @@
 
 struct SDL_Window;
 
+namespace tarvek {
+
 struct VideoOptions {
     int width = 640;
     int height = 480;
@@ -28,3 +30,5 @@ uint64_t VideoPresentCount();
 void VideoWindowToGame(int& x, int& y);
 void VideoWarpMouse(int x, int y);
 SDL_Window* VideoWindowHandle();
+
+} // namespace tarvek

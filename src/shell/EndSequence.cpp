@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int32_t kKeyEscape = 27;
@@ -154,3 +156,5 @@ void LetterScreen()
         gGame.screenProc = gShell.rememberedProc;
     }
 }
+
+} // namespace tarvek

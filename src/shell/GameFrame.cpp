@@ -7,6 +7,8 @@
 #include "shell/WorldLink.h"
 #include "world/tobjlist.h"
 
+namespace tarvek {
+
 namespace {
 
 FramePacing gPacing;
@@ -76,3 +78,5 @@ void GameFrame()
     gGame.lastDrawDuration = static_cast<int32_t>(TickCount() - t0);
     gPacing.lastDraw = TickCount();
 }
+
+} // namespace tarvek

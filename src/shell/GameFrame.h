@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 constexpr uint32_t kWorldStepMs = 25;
 
 struct FramePacing {
@@ -16,3 +18,5 @@ void GameFrame();
 // Level switching, draw order, every object's calc, then the removals of this step.
 void WorldStep();
 FramePacing& GameFramePacing();
+
+} // namespace tarvek

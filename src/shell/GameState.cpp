@@ -1,3 +1,7 @@
 #include "shell/GameState.h"
 
+namespace tarvek {
+
 GameState gGame;
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 class tworld;
 
 // A screen procedure draws and presents at most one frame, reads input and may install the next.
@@ -57,3 +59,5 @@ struct GameState {
 };
 
 extern GameState gGame;
+
+} // namespace tarvek

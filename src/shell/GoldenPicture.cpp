@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -84,3 +86,5 @@ GoldenResult CheckGoldenPicture(const fs::path& golden, const Image& frame, bool
                      actualPath.string() + " and " + diffPath.string();
     return result;
 }
+
+} // namespace tarvek

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tarvek {
+
 struct GoldenResult {
     bool matches = false;
     std::string message; // what differed, and where the pictures were written
@@ -16,3 +18,5 @@ struct GoldenResult {
 // is (re)written from the frame and counts as a match.
 GoldenResult CheckGoldenPicture(const std::filesystem::path& golden, const Image& frame, bool rgb555, bool update,
                                 const std::filesystem::path& outputDir);
+
+} // namespace tarvek

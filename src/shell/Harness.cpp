@@ -17,6 +17,8 @@
 #include <map>
 #include <sstream>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -328,3 +330,5 @@ void InputRecorder::Close(GameProbe& probe)
     Line("quit");
     out_.close();
 }
+
+} // namespace tarvek

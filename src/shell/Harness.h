@@ -13,6 +13,9 @@
 
 // What the running game can tell the harness. A value the game cannot give yet is nothing, and
 // the expectation asking for it fails as "not available".
+
+namespace tarvek {
+
 class GameProbe {
 public:
     virtual ~GameProbe() = default;
@@ -77,3 +80,5 @@ private:
     uint32_t last_ = 0;
     uint64_t lastStep_ = 0;
 };
+
+} // namespace tarvek

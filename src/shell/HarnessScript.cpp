@@ -5,6 +5,8 @@
 #include <charconv>
 #include <sstream>
 
+namespace tarvek {
+
 namespace {
 
 bool ParseInt(const std::string& word, int64_t& out)
@@ -271,3 +273,5 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
     }
     return result;
 }
+
+} // namespace tarvek

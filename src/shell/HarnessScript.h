@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 struct HarnessCommand {
@@ -38,3 +40,5 @@ std::optional<CompareOp> ParseCompareOp(const std::string& word);
 const char* CompareOpText(CompareOp op);
 // Compares numerically when both sides are integers, as text otherwise (= and != only).
 bool CompareValues(const std::string& seen, CompareOp op, const std::string& wanted);
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 std::function<void()> gKeyTimer;
 std::function<void()> gAmbientTimer;
@@ -50,3 +52,5 @@ void RunMainLoop()
             SleepMs(1);
     }
 }
+
+} // namespace tarvek

@@ -6,6 +6,9 @@
 
 // The window's two timers (key timer, ambient timer) fire about every 16 ms, as the system's
 // 1 ms timers really did, and only from the main loop: never inside modal loops.
+
+namespace tarvek {
+
 constexpr unsigned kWindowTimerPeriodMs = 16;
 
 void SetWindowTimers(std::function<void()> keyTimer, std::function<void()> ambientTimer);
@@ -13,3 +16,5 @@ void SetWindowTimers(std::function<void()> keyTimer, std::function<void()> ambie
 void AddLoopHook(std::function<void()> hook);
 void ClearLoopHooks();
 [[noreturn]] void RunMainLoop();
+
+} // namespace tarvek

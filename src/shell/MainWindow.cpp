@@ -5,6 +5,8 @@
 #include "platform/Events.h"
 #include "shell/GameState.h"
 
+namespace tarvek {
+
 namespace {
 
 // Keys whose typed character is what the game takes; their key-downs are not added again.
@@ -67,3 +69,5 @@ void InstallMainWindowHandlers()
     h.activate = FormActivate;
     SetWindowHandlers(std::move(h));
 }
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include "shell/ShellInput.h"
 #include "shell/WorldLink.h"
 
+namespace tarvek {
+
 namespace {
 
 constexpr int32_t kKeyEnter = 13;
@@ -164,3 +166,5 @@ void OptionsMenu()
         GoToMainMenu();
     }
 }
+
+} // namespace tarvek

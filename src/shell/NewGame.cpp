@@ -11,6 +11,8 @@
 #include "world/tobj.h"
 #include "world/tobjlist.h"
 
+namespace tarvek {
+
 namespace {
 
 void AddHero(GameWorld* world)
@@ -67,3 +69,5 @@ void PrepareWorld()
     }
     StartPlay();
 }
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace tarvek {
+
 namespace {
 
 template <typename T> bool ParseNumber(const std::string& text, T& out)
@@ -113,3 +115,5 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     }
     return parsed;
 }
+
+} // namespace tarvek

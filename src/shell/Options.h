@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct ProgramOptions {
     bool window = false;     // windowed play; missing files are reported
     bool noMusic = false;
@@ -32,3 +34,5 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 const char* OptionsHelp();
+
+} // namespace tarvek

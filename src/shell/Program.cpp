@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace {
 
 fs::path ProgramFolder()
@@ -133,3 +135,5 @@ int RunProgram(int argc, char** argv)
     const ProgramOptions options = parsed.options;
     return RunGame(options, [&options] { return InitGame(options); });
 }
+
+} // namespace tarvek

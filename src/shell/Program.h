@@ -6,7 +6,11 @@
 
 #include <functional>
 
+namespace tarvek {
+
 int RunProgram(int argc, char** argv);
 // Runs the game with these options; startup installs the first screen procedure and returns
 // false when the game cannot start. Returns the process's exit status.
 int RunGame(const ProgramOptions& options, const std::function<bool()>& startup);
+
+} // namespace tarvek

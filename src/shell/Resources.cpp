@@ -7,6 +7,8 @@
 #include "media/Stuff.h"
 #include "shell/WorldLink.h"
 
+namespace tarvek {
+
 SharedResources gRes;
 MenuScreens gScreens;
 
@@ -28,3 +30,5 @@ void ReleaseSharedResources()
     gRes.gameFont.fill(Image{});
     gRes.displayFont.fill(Image{});
 }
+
+} // namespace tarvek

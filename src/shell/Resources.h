@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace tarvek {
+
 class tStuff;
 class titemlist;
 class Tjoy;
@@ -51,3 +53,5 @@ extern MenuScreens gScreens;
 // Frees everything above, the sound list and the world, and closes the music, while the sound
 // device still exists.
 void ReleaseSharedResources();
+
+} // namespace tarvek

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace tarvek {
+
 ShellState gShell;
 
 ShellState::ShellState() = default;
@@ -110,3 +112,5 @@ void ExitGame()
     gGame.screenProc = nullptr;
     throw QuitRequested{};
 }
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 class tStuff;
 
 // The durations of the pictures of each sequence, in ms.
@@ -114,3 +116,5 @@ bool ShowSequencePicture();
 void DrawWholeScreen(Image& screen, const Image& picture);
 // The first three lines of a story or ending text, in gamefont at x = 50, y = 385, 415, 445.
 void DrawPictureText(Image& screen, const std::vector<std::string>& lines);
+
+} // namespace tarvek

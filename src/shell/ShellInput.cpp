@@ -4,6 +4,8 @@
 #include "shell/Resources.h"
 #include "shell/Screens.h"
 
+namespace tarvek {
+
 JoyEdges PollShellJoystick()
 {
     JoyEdges e;
@@ -25,3 +27,5 @@ bool SequenceSkipped(const JoyEdges& joy)
 {
     return KeyDown(gKeyReader, 27) || KeyDown(gKeyReader, 32) || (joy.pressed & kJoyButton1To4) != 0;
 }
+
+} // namespace tarvek

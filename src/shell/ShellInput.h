@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 struct JoyEdges {
     uint16_t buttons = 0;          // held now
     uint16_t pressed = 0;          // went down since the last poll
@@ -20,3 +22,5 @@ constexpr uint16_t kJoyButton3 = 0x04;
 JoyEdges PollShellJoystick();
 // Escape or Space held, or a first to fourth joystick button pressed: the sequences' skip.
 bool SequenceSkipped(const JoyEdges& joy);
+
+} // namespace tarvek

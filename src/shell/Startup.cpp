@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tarvek {
+
 namespace {
 
 int32_t ConfigNumber(const std::vector<std::string>& lines, size_t index)
@@ -140,3 +142,5 @@ bool InitGame(const ProgramOptions& options)
     gGame.screenProc = TitleStart;
     return true;
 }
+
+} // namespace tarvek

@@ -11,6 +11,9 @@
 
 // "game.cfg": the hero's start x and y in world pixels, the start level's name without
 // extension, and a fourth line that is read and not used.
+
+namespace tarvek {
+
 struct GameConfig {
     int32_t startX = 0;
     int32_t startY = 0;
@@ -27,3 +30,5 @@ bool ReadGameConfig();
 // False, with a message on stderr, when the game cannot start: an archive or "game.cfg" is
 // missing, or the display cannot be set up.
 bool InitGame(const ProgramOptions& options);
+
+} // namespace tarvek

@@ -12,6 +12,8 @@
 #include "shell/ShellInput.h"
 
 
+namespace tarvek {
+
 namespace {
 
 void StartTiming()
@@ -118,3 +120,5 @@ void OpeningAnimation()
     if (gShell.sequenceCounter >= kOpeningPictures)
         LeaveForMenu();
 }
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 #include "shell/GameState.h"
 #include "world/tobj.h"
 
+namespace tarvek {
+
 int32_t CameraX = 0;
 int32_t CameraY = 0;
 
@@ -39,3 +41,5 @@ void FreeWorld() { InstallWorld(nullptr); }
 std::unique_ptr<tobj> CreateHero(int32_t x, int32_t y) { return gHeroFactory ? gHeroFactory(x, y) : nullptr; }
 
 bool HeroShakesScreen(const tobj& hero) { return gHeroShakes && gHeroShakes(hero); }
+
+} // namespace tarvek

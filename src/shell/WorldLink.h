@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 class tobj;
 class tobjlist;
 class tworld;
@@ -56,3 +58,5 @@ bool HeroShakesScreen(const tobj& hero);
 // The point of the map the hero keeps the view on.
 extern int32_t CameraX;
 extern int32_t CameraY;
+
+} // namespace tarvek

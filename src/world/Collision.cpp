@@ -2,6 +2,8 @@
 
 #include "world/TMapp.h"
 
+namespace tarvek {
+
 bool gWalkThrough = false;
 
 bool ShapePassable(int32_t shape, int32_t x, int32_t y)
@@ -127,3 +129,5 @@ uint8_t TestBox(int32_t x, int32_t y, const TBox& box, const TMapp* map, uint32_
     }
     return kBoxFree;
 }
+
+} // namespace tarvek

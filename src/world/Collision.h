@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 class TMapp;
 
 // Offsets of a collision box from an object's centre. For a box the right way up, lower (the edge
@@ -30,3 +32,5 @@ bool ShapePassable(int32_t shape, int32_t x, int32_t y);
 // the first blocking tile. The high 16 bits of flags, when not 0, are the required ground kind + 1:
 // a second walk answers 0 at the first tile of another ground kind.
 uint8_t TestBox(int32_t x, int32_t y, const TBox& box, const TMapp* map, uint32_t flags);
+
+} // namespace tarvek

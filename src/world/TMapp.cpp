@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 TMapp::TMapp(int32_t tileWidth, int32_t tileHeight, TTileSet* tiles)
     : tileWidth_(tileWidth > 0 ? tileWidth : 32), tileHeight_(tileHeight > 0 ? tileHeight : 32),
       tiles_(tiles ? tiles : &gTileSet)
@@ -94,3 +96,5 @@ std::span<const uint16_t> TMapp::Layer(int layer) const
     const auto* cells = layerFor(layer);
     return cells ? std::span<const uint16_t>(*cells) : std::span<const uint16_t>();
 }
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+namespace tarvek {
+
 class TMapp {
 public:
     static constexpr int32_t kMaxCells = 1024; // per side
@@ -69,3 +71,5 @@ private:
     std::array<std::vector<uint16_t>, kLayerCount> layers_;
     TTileSet* tiles_;
 };
+
+} // namespace tarvek

@@ -1,5 +1,7 @@
 #include "world/TTileSet.h"
 
+namespace tarvek {
+
 TTileSet gTileSet;
 
 TTile* TTileSet::Get(int32_t number)
@@ -62,3 +64,5 @@ const TTile* TTileSet::Shown(int32_t number, int32_t frameCounter) const
     const TTile* shown = Get(tile.AnimList[entry]);
     return shown && shown->Loaded ? shown : nullptr;
 }
+
+} // namespace tarvek

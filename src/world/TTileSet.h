@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tarvek {
+
 constexpr int32_t kTileCount = 1024;
 constexpr int32_t kLastPicturedTile = 665; // only tiles 1..665 carry a picture
 constexpr int32_t kNeverBlockingTile = 1023;
@@ -67,3 +69,5 @@ private:
 
 // The tile set the level on screen uses.
 extern TTileSet gTileSet;
+
+} // namespace tarvek

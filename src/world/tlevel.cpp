@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 
 struct Axis {
@@ -137,3 +139,5 @@ void tlevel::overmap(int32_t, int32_t, Image& screen)
         Blit(screen, static_cast<int32_t>(sx), static_cast<int32_t>(sy), shown->Picture, false, mode);
     });
 }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 class tlevel : public TMapp {
 public:
     using TMapp::TMapp;
@@ -49,3 +51,5 @@ private:
 
     DrawWindow window_;
 };
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace tarvek {
+
 namespace {
 
 struct Rect {
@@ -23,3 +25,5 @@ bool tobj::overlaps(const tobj& other) const
     const Rect b = RectOf(other);
     return !(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top);
 }
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace tarvek {
+
 class tobjlist;
 
 constexpr int32_t kKeepPersistence = 69; // objects below this are freed at every level switch
@@ -55,3 +57,5 @@ private:
     bool dead_ = false;         // removed; freed at the list's next sweep
     bool queued_ = false;       // waiting in the list's addition queue
 };
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 tobjlist::~tobjlist()
 {
     walkDepth_ = 0;
@@ -222,3 +224,5 @@ void tobjlist::sweep()
             obj->owner_ = nullptr;
     doomed.clear();
 }
+
+} // namespace tarvek

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace tarvek {
+
 class tobjlist {
 public:
     tobjlist() = default;
@@ -101,3 +103,5 @@ private:
     std::vector<std::unique_ptr<tobj>> graveyard_; // removed from the addition queue, not yet freed
     int walkDepth_ = 0;
 };
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class ByteWriter {
 public:
     void u8(uint8_t v) { bytes_.push_back(v); }
@@ -30,3 +32,5 @@ private:
 
     std::vector<uint8_t> bytes_;
 };
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tarvek {
+
 inline std::string FileProblem(const std::filesystem::path& path, const std::string& problem)
 {
     return path.string() + ": " + problem;
@@ -26,3 +28,5 @@ template <typename Decode> auto DecodeFile(const std::filesystem::path& path, st
         error = FileProblem(path, error);
     return result;
 }
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace tarvek {
+
 namespace {
 
 struct LibraryCloser {
@@ -216,3 +218,5 @@ std::optional<std::vector<Vsp16Frame>> BakeFont(const FontBakeOptions& options, 
     }
     return frames;
 }
+
+} // namespace tarvek

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct FontBakeOptions {
     std::filesystem::path fontFile;
     int pixelSize = 0;
@@ -33,3 +35,5 @@ inline constexpr int kFontFrames = 256;
 char32_t Cp1252ToUnicode(int code);
 
 std::optional<std::vector<Vsp16Frame>> BakeFont(const FontBakeOptions& options, std::string& error);
+
+} // namespace tarvek

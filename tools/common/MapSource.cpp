@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+namespace tarvek {
+
 namespace {
 
 // The layer slots of MapData, named as the source names them.
@@ -429,3 +431,5 @@ bool ParsePointsFile(std::string_view text, const std::string& fileName, std::ve
     out = std::move(markers);
     return true;
 }
+
+} // namespace tarvek

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 struct MapMarker {
     std::string name;
     bool isRect = false;
@@ -66,3 +68,5 @@ bool ParseMarkerWords(const std::vector<std::string>& words, MapMarker& out, std
 // Checks one marker against the map: a plain name of at most 32 characters from letters,
 // digits, '_' and '-', and a position (and rectangle) inside the map's pixels.
 bool CheckMarker(const MapMarker& marker, const MapData& map, std::string& problem);
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include "ByteWriter.h"
 
+namespace tarvek {
+
 namespace {
 
 bool sizeOk(int32_t w, int32_t h)
@@ -84,3 +86,5 @@ bool WriteMapFile(const MapData& map, std::vector<uint8_t>& out, std::string& er
     out = std::move(w.bytes());
     return true;
 }
+
+} // namespace tarvek

@@ -9,4 +9,9 @@
 
 // Refuses data the game could not read back: sizes outside 1 to kMaxMapSide, layers of another
 // size than width x height, a block count the format does not have.
+
+namespace tarvek {
+
 bool WriteMapFile(const MapData& map, std::vector<uint8_t>& out, std::string& error);
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 namespace {
 
 constexpr size_t kHeaderSize = 128;
@@ -383,3 +385,5 @@ RgbaImage IndexedToRgba(const IndexedImage& image)
     }
     return result;
 }
+
+} // namespace tarvek

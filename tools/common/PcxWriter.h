@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct IndexedImage {
     int width = 0;
     int height = 0;
@@ -52,3 +54,5 @@ std::optional<IndexedImage> DecodeIndexedPcx(std::span<const uint8_t> bytes, std
 std::optional<IndexedImage> ReadIndexedPcx(const std::filesystem::path& path, std::string& error);
 
 RgbaImage IndexedToRgba(const IndexedImage& image);
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <png.h>
 
+namespace tarvek {
+
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& path, std::string& error)
 {
     auto read = ReadWholeFile(path);
@@ -92,3 +94,5 @@ bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::st
     }
     return true;
 }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct RgbaImage {
     int width = 0;
     int height = 0;
@@ -26,3 +28,5 @@ enum class PngChannels { Rgba, Rgb };
 // Rgb drops the alpha channel (pictures that have no transparency).
 bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::string& error,
               PngChannels channels = PngChannels::Rgba);
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <sstream>
 
+namespace tarvek {
+
 namespace {
 
 constexpr double kMaxSeconds = 10.0;
@@ -391,3 +393,5 @@ std::vector<uint8_t> WaveFileBytes(std::span<const int16_t> samples, int32_t rat
         u16(static_cast<uint16_t>(s));
     return out;
 }
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+namespace tarvek {
+
 enum class SfxWave { Sine, Square, Saw, Triangle, Noise };
 
 struct SfxLayer {
@@ -46,3 +48,5 @@ std::variant<SfxRecipe, SfxProblem> ParseSfxRecipe(std::string_view text);
 std::vector<int16_t> RenderSfx(const SfxRecipe& recipe);
 // RIFF/WAVE, "fmt " of 16 bytes (PCM, mono, 16 bits), "data" at 36, samples from 44.
 std::vector<uint8_t> WaveFileBytes(std::span<const int16_t> samples, int32_t rate);
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 struct SourceError {
     std::string file;
     int line = 0;
@@ -14,3 +16,5 @@ struct SourceError {
         return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
     }
 };
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 constexpr const char* Usage =
@@ -214,3 +216,5 @@ int RunStuffTool(std::span<const std::string> args, std::ostream& out, std::ostr
     err << "tarvek-stuff: unknown command \"" << command << "\"\n" << Usage;
     return 2;
 }
+
+} // namespace tarvek

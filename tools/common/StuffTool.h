@@ -6,4 +6,9 @@
 #include <string>
 
 // Runs the command with its arguments (without the program name); returns the exit status.
+
+namespace tarvek {
+
 int RunStuffTool(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+} // namespace tarvek

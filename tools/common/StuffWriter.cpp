@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace tarvek {
+
 namespace {
 
 constexpr uint64_t MaxArchiveSize = INT32_MAX;
@@ -89,3 +91,5 @@ bool WriteStuffFile(const std::filesystem::path& path, std::span<const StuffEntr
     }
     return true;
 }
+
+} // namespace tarvek

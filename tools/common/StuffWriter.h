@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct StuffEntry {
     std::string name;
     std::vector<uint8_t> bytes;
@@ -24,3 +26,5 @@ std::vector<uint8_t> BuildStuff(std::span<const StuffEntry> members);
 
 // Checks, builds and writes the archive; on failure error says why.
 bool WriteStuffFile(const std::filesystem::path& path, std::span<const StuffEntry> members, std::string& error);
+
+} // namespace tarvek

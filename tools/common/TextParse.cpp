@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace tarvek {
+
 namespace {
 
 bool blank(char c)
@@ -72,3 +74,5 @@ bool IsPlainName(std::string_view s)
             return false;
     return true;
 }
+
+} // namespace tarvek

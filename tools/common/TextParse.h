@@ -7,6 +7,9 @@
 #include <vector>
 
 // The line up to its first ';'.
+
+namespace tarvek {
+
 std::string_view StripComment(std::string_view line);
 std::string_view TrimLeft(std::string_view s);
 std::string_view TrimRight(std::string_view s);
@@ -17,3 +20,5 @@ std::vector<std::string> SplitWords(std::string_view s);
 bool ParseInt(std::string_view s, int64_t& out);
 // 1 to 32 letters, digits, '_' or '-': names that end up in file names or scripts.
 bool IsPlainName(std::string_view s);
+
+} // namespace tarvek

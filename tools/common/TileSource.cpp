@@ -7,6 +7,8 @@
 #include <cctype>
 #include <map>
 
+namespace tarvek {
+
 namespace {
 
 struct ByteAttribute {
@@ -373,3 +375,5 @@ void UnpackSheetPixel(uint16_t pixel, uint8_t rgba[4])
     rgba[2] = static_cast<uint8_t>((b << 3) | (b >> 2));
     rgba[3] = 255;
 }
+
+} // namespace tarvek

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 inline constexpr int32_t kSheetCell = 32;
 // Cells per row of the sheets the decompiler lays out.
 inline constexpr int32_t kDecompiledSheetColumns = 16;
@@ -72,3 +74,5 @@ std::string FormatTileSource(const TileSource& source);
 // that would pack to 0 becomes 1 so that it stays visible.
 uint16_t PackSheetPixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 void UnpackSheetPixel(uint16_t pixel, uint8_t rgba[4]);
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include "ByteWriter.h"
 
+namespace tarvek {
+
 namespace {
 
 bool checkRecord(const TileRecordData& t, std::string& error)
@@ -56,3 +58,5 @@ bool WriteTilesFile(const TileSetData& set, std::vector<uint8_t>& out, std::stri
     out = std::move(w.bytes());
     return true;
 }
+
+} // namespace tarvek

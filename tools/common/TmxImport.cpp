@@ -8,6 +8,8 @@
 #include <cstring>
 #include <map>
 
+namespace tarvek {
+
 namespace {
 
 constexpr uint32_t kFlipBits = 0xF0000000u; // Tiled's flip and rotation flags on a gid
@@ -208,3 +210,5 @@ bool ImportTmx(std::string_view xml, const std::string& fileName, MapSource& out
         return false;
     }
 }
+
+} // namespace tarvek

@@ -12,4 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 bool ImportTmx(std::string_view xml, const std::string& fileName, MapSource& out, SourceError& error);
+
+} // namespace tarvek

@@ -6,6 +6,9 @@
 #include <string_view>
 
 // A whole decimal number, or hexadecimal after "0x".
+
+namespace tarvek {
+
 inline bool ParseInt(std::string_view text, int& out)
 {
     int base = 10;
@@ -43,3 +46,5 @@ inline bool ParseSize(std::string_view text, int& width, int& height)
     return x != std::string_view::npos && ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
            width > 0 && height > 0;
 }
+
+} // namespace tarvek

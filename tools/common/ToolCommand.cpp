@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tarvek {
+
 int RunToolCommands(int argc, char** argv, const char* tool, const char* usage, std::span<const ToolCommand> commands)
 {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
@@ -46,3 +48,5 @@ bool WriteTextFile(const std::string& path, const std::string& text)
 {
     return WriteFileAtomic(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+namespace tarvek {
+
 struct ToolCommand {
     const char* name;
     int (*run)(const std::string& in, const std::string& out);
@@ -16,3 +18,5 @@ int ToolProblem(const char* tool, const std::string& text);
 void ToolWarning(const char* tool, const std::string& file, const std::string& text);
 bool ReadTextFile(const std::string& path, std::string& text);
 bool WriteTextFile(const std::string& path, const std::string& text);
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <strings.h>
 #include <map>
 
+namespace tarvek {
+
 namespace {
 
 class TsxReader {
@@ -113,3 +115,5 @@ bool ImportTsx(std::string_view xml, const std::string& fileName, TileSource& ou
         return false;
     }
 }
+
+} // namespace tarvek

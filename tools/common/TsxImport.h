@@ -12,4 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 bool ImportTsx(std::string_view xml, const std::string& fileName, TileSource& out, SourceError& error);
+
+} // namespace tarvek

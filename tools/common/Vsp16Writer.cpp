@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 constexpr std::array<uint8_t, 4> kMagic = {'V', 'S', 'P', 0x10};
@@ -157,3 +159,5 @@ std::optional<std::vector<Vsp16Frame>> ReadVsp16(const std::filesystem::path& pa
 {
     return DecodeFile(path, error, [](std::span<const uint8_t> bytes, std::string& e) { return DecodeVsp16(bytes, e); });
 }
+
+} // namespace tarvek

@@ -16,6 +16,9 @@
 // Opaque colours that would come out as the colour key are drawn with this instead: the darkest
 // neutral grey, which stays non-zero after the 5-5-5 conversion too (0x0020, the darkest green,
 // would not).
+
+namespace tarvek {
+
 inline constexpr uint16_t kNudgedBlack = 0x0841;
 // A pixel below this alpha is transparent (the colour key).
 inline constexpr uint8_t kOpaqueAlpha = 128;
@@ -51,3 +54,5 @@ bool WriteVsp16(const std::filesystem::path& path, std::span<const Vsp16Frame> f
 // Refuses a wrong magic, negative or oversized sides and frames cut short by the end of the data.
 std::optional<std::vector<Vsp16Frame>> DecodeVsp16(std::span<const uint8_t> bytes, std::string& error);
 std::optional<std::vector<Vsp16Frame>> ReadVsp16(const std::filesystem::path& path, std::string& error);
+
+} // namespace tarvek

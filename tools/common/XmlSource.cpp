@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 XmlSource::XmlSource(std::string_view xml, std::string fileName) : text_(xml), file_(std::move(fileName))
 {
     auto result = doc_.load_buffer(text_.data(), text_.size());
@@ -40,3 +42,5 @@ long long XmlSource::number(const pugi::xml_node& node, const char* name, long l
                        std::to_string(lo) + " to " + std::to_string(hi));
     return v;
 }
+
+} // namespace tarvek

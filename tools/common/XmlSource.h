@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 class XmlSource {
 public:
     // Throws SourceError when the text is not well-formed XML.
@@ -28,3 +30,5 @@ private:
     std::string file_;
     pugi::xml_document doc_;
 };
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int CellW = 48, CellH = 72;
@@ -202,3 +204,5 @@ void AddBossSheets(std::vector<ArtOutput>& out) {
     out.push_back({"apheachain01", CellW, CellH, 4, 4, "sprite", "the princess in a chain of light", true,
                    [](const ArtKit& k, Rng&) { return Chained(k); }});
 }
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tarvek {
+
 Canvas::Canvas(int width, int height, Rgba fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {
@@ -104,3 +106,5 @@ Canvas Canvas::rotated() const {
         for (int x = 0; x < width_; ++x) r.set(height_ - 1 - y, x, pixels_[index(x, y)]);
     return r;
 }
+
+} // namespace tarvek

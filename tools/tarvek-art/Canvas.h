@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tarvek {
+
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Rgba&) const = default;
@@ -68,3 +70,5 @@ private:
     std::vector<Rgba> pixels_;
     int minX_ = 1 << 30, minY_ = 1 << 30, maxX_ = -1, maxY_ = -1;
 };
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 constexpr Rgba On{255, 255, 255, 255};
 }
@@ -74,3 +76,5 @@ void DrawCat(Canvas& canvas, double fx, double fy, Facing facing, int step, cons
         }
     }
 }
+
+} // namespace tarvek

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct ArtKit {
     const Palette& palette;
     const GridBook& letters;
@@ -66,3 +68,5 @@ void AddPuzzleSheets(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);
+
+} // namespace tarvek

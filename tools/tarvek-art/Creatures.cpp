@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int CellW = 32, CellH = 72;
@@ -148,3 +150,5 @@ void AddCreatureSheets(std::vector<ArtOutput>& out) {
     out.push_back(CreatureSet("waterling", "a water creature, half under: 4 bobbing steps per facing", Waterling));
     out.push_back(CreatureSet("cutter", "the machine's cutter: a hovering saw, 4 turning steps per facing", Cutter));
 }
+
+} // namespace tarvek

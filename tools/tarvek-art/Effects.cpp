@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr Rgba On{255, 255, 255, 255};
@@ -176,3 +178,5 @@ void AddEffectSheets(std::vector<ArtOutput>& out) {
                    "the temple bell turning on its axle at (40, 40): 0-6 tilt (2 upright, 6 mouth up), 7 full, 8-9 bubbling", false,
                    [](const ArtKit& k, Rng&) { return Bell(k); }});
 }
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace tarvek {
+
 GridBook GridBook::load(const std::string& path, const Palette& palette) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read grids " + path);
@@ -106,3 +108,5 @@ void PixelFont::drawOutlined(Canvas& canvas, int x, int y, std::string_view text
 void PixelFont::drawCentred(Canvas& canvas, int cx, int y, std::string_view text, int scale, Rgba colour, Rgba ink) const {
     drawOutlined(canvas, cx - measure(text, scale) / 2, y, text, scale, colour, ink);
 }
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvek {
+
 class GridBook {
 public:
     static GridBook load(const std::string& path, const Palette& palette);
@@ -34,3 +36,5 @@ public:
 private:
     const GridBook& glyphs_;
 };
+
+} // namespace tarvek

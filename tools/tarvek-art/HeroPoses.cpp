@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 bool Side(Facing f) { return f == Facing::Left || f == Facing::Right; }
 constexpr double Tau = 2 * std::numbers::pi;
@@ -180,3 +182,5 @@ Pose FallPose(int frame) {
 }
 
 bool ArmsOverHead(const Pose& p) { return p.arm[0].dy < -12 || p.arm[1].dy < -12; }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int BodyW = 32, BodyH = 72, WideW = 64;
@@ -195,3 +197,5 @@ void AddHeroSheets(std::vector<ArtOutput>& out) {
     out.push_back({"zorpu", 64, 64, 3, 3, "sprite", "portraits, opaque: 0 = calm, 1 = glad, 2 = hurt", false,
                    [](const ArtKit& kit, Rng&) { return Portraits(kit); }});
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr Rgba MaskOn{255, 255, 255, 255};
@@ -151,3 +153,5 @@ void AddInterfacePictures(std::vector<ArtOutput>& out) {
     out.push_back(Icon("default", 16, 16, "held-weapon overlay: a glint on the blade", "glint", 1, 1));
     out.push_back(Single("letter", 420, 300, "the monk's letter, drawn centred", Letter));
 }
+
+} // namespace tarvek

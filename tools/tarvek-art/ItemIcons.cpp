@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int S = 32;
@@ -184,3 +186,5 @@ void AddItemIcons(std::vector<ArtOutput>& out) {
                        return sheet.canvas();
                    }});
 }
+
+} // namespace tarvek

@@ -16,6 +16,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,6 +60,10 @@ std::vector<ArtOutput> Catalogue() {
 }
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tarvek {
+
 TileNoise::TileNoise(uint64_t seed, double period, int cells) : period_(period), cells_(cells) {
     Rng rng(seed);
     values_.resize(static_cast<size_t>(cells) * cells);
@@ -40,3 +42,5 @@ double TileFractal::at(double x, double y) const {
     }
     return weight > 0 ? sum / weight : 0;
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tarvek {
+
 class TileNoise {
 public:
     // `period` pixels per repeat, split into `cells` lattice cells per repeat.
@@ -25,3 +27,5 @@ public:
 private:
     std::vector<TileNoise> octaves_;
 };
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace tarvek {
+
 Palette Palette::load(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read palette " + path);
@@ -46,3 +48,5 @@ bool DitherPick(int x, int y, double amount) {
 }
 
 Rgba Mix(Rgba a, Rgba b, int x, int y, double amount) { return DitherPick(x, y, amount) ? b : a; }
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 class Palette {
 public:
     static Palette load(const std::string& path);
@@ -24,3 +26,5 @@ private:
 // Ordered 4x4 dither: true where a mix of `amount` (0..1) of the second colour shows.
 bool DitherPick(int x, int y, double amount);
 Rgba Mix(Rgba a, Rgba b, int x, int y, double amount);
+
+} // namespace tarvek

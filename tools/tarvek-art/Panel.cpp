@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tarvek {
+
 void DrawPanel(Canvas& canvas, int x, int y, int w, int h, const Palette& p, int frame) {
     Rgba ink = p["ink"], g0 = p["gold0"], g1 = p["gold1"], g2 = p["gold2"];
     Rgba deep = p["night1"], mid = p["night0"], glow = p["blue3"];
@@ -52,3 +54,5 @@ void DrawParchment(Canvas& canvas, int x, int y, int w, int h, const Palette& p,
             canvas.set(x + i, y + j, c);
         }
 }
+
+} // namespace tarvek

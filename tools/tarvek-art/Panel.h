@@ -5,6 +5,10 @@
 #include "Canvas.h"
 #include "Palette.h"
 
+namespace tarvek {
+
 void DrawPanel(Canvas& canvas, int x, int y, int w, int h, const Palette& palette, int frame = 3);
 // A parchment sheet with a darker rim, for the letter.
 void DrawParchment(Canvas& canvas, int x, int y, int w, int h, const Palette& palette, uint64_t seed);
+
+} // namespace tarvek

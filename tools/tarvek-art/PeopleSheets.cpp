@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int CellW = 32, CellH = 72;
@@ -71,3 +73,5 @@ void AddPeopleSheets(std::vector<ArtOutput>& out) {
     out.push_back({"dancer", CellW, CellH, 16, 4, "sprite", "a dance cycle of 16 frames, turning through the facings", true,
                    [](const ArtKit& kit, Rng&) { return DancerFrames(kit); }});
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace tarvek {
+
 void SavePng(const std::string& path, const Canvas& canvas) {
     RgbaImage image;
     image.width = canvas.width();
@@ -22,3 +24,5 @@ void SavePng(const std::string& path, const Canvas& canvas) {
     std::string error;
     if (!WritePng(path, image, error)) throw std::runtime_error(error);
 }
+
+} // namespace tarvek

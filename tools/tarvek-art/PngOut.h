@@ -6,4 +6,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 void SavePng(const std::string& path, const Canvas& canvas);
+
+} // namespace tarvek

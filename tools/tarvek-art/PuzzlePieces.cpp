@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int PW = 113, PH = 55; // one half of a panel
@@ -139,3 +141,5 @@ void AddPuzzleSheets(std::vector<ArtOutput>& out) {
     out.push_back({"bottom", PW, PH, 15, 15, "sprite", "picture puzzle, the panels' bottom halves: the panel's colour and its studs", false,
                    [](const ArtKit& k, Rng&) { return Halves(k, false); }});
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tarvek {
+
 class Rng {
 public:
     explicit Rng(uint64_t seed) : state_(seed) {}
@@ -28,3 +30,5 @@ public:
 private:
     uint64_t state_;
 };
+
+} // namespace tarvek

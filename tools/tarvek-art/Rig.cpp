@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace tarvek {
+
 namespace {
 
 constexpr Rgba MaskOn{255, 255, 255, 255};
@@ -413,3 +415,5 @@ const Look& FindLook(const std::vector<Look>& looks, const std::string& name) {
         if (l.name == name) return l;
     throw std::runtime_error("no look named " + name);
 }
+
+} // namespace tarvek

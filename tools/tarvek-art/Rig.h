@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 enum class Facing { Down = 0, Right = 1, Up = 2, Left = 3 };
 inline constexpr Facing AllFacings[4] = {Facing::Down, Facing::Right, Facing::Up, Facing::Left};
 
@@ -54,3 +56,5 @@ void DrawFigure(Canvas& canvas, double fx, double fy, Facing facing, const Look&
 // Paints `mask`'s opaque pixels into `target` with a ramp lit from the upper left, after a ring of
 // `ink` around it. Shared by the rig and the painter's props.
 void PaintPart(Canvas& target, const Canvas& mask, const std::vector<Rgba>& ramp, Rgba ink, bool ring = true);
+
+} // namespace tarvek

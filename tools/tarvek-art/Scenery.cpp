@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 constexpr Rgba On{255, 255, 255, 255};
 }
@@ -445,3 +447,5 @@ void Scenery::table(int x0, int x1, int topY) {
         paint(food, f[0], f[1], f[2]);
     }
 }
+
+} // namespace tarvek

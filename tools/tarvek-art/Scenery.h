@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace tarvek {
+
 struct SkyStop {
     double at;   // 0 top of the sky .. 1 horizon
     Rgba colour;
@@ -64,3 +66,5 @@ private:
     const Palette& p_;
     Rng& rng_;
 };
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int W = 640, H = 480;
@@ -487,3 +489,5 @@ void AddScenes(std::vector<ArtOutput>& out) {
     out.push_back(Picture("gameover", "the hero fallen", [](Scenery& s, const ArtKit& k, Rng&) { GameOver(s, k); }));
     out.push_back(Picture("bossbg01", "the boss's hall", BossHall));
 }
+
+} // namespace tarvek

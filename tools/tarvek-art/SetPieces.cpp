@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr Rgba On{255, 255, 255, 255};
@@ -167,3 +169,5 @@ void AddSetPieceSheets(std::vector<ArtOutput>& out) {
     out.push_back({"bridge-break", BW, BH, 13, 13, "sprite", "the rope bridge, north up: 0 whole, 1-12 breaking from the middle out", false,
                    [](const ArtKit& k, Rng&) { return Bridge(k); }});
 }
+
+} // namespace tarvek

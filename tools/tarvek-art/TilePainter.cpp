@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 TilePainter::TilePainter(const Palette& p, Rng& rng)
     : palette_(p), grassNoise_(rng.next(), 32, 2, 3), pathNoise_(rng.next(), 32, 2, 3), waterNoise_(rng.next(), 32, 2, 2),
       edgeNoise_(rng.next(), 32, 4, 2), stoneNoise_(rng.next(), 32, 4, 2), salt_(rng.next()) {
@@ -171,3 +173,5 @@ void TilePainter::shadow(Canvas& canvas, double cx, double cy, double rx, double
             canvas.set(x, y, dark);
         }
 }
+
+} // namespace tarvek

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tarvek {
+
 enum class Ground { Grass, Path, Water, Flagstone, Brick, Cliff, Wood, Lava };
 
 // Corner terrains of a transition tile: bit 3 upper left, 2 upper right, 1 lower left, 0 lower
@@ -48,3 +50,5 @@ private:
     uint64_t salt_;
     Rgba grass_[5], sand_[3], teal_[4], stone_[4], wood_[3], white_, ink_, orange_[2], gold_[2], red_[3];
 };
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int T = 32;
@@ -698,3 +700,5 @@ void AddTileSheets(std::vector<ArtOutput>& out) {
     out.push_back(TileSheet("indoor", "indoor tiles, 16 a row; names and cells in indoor.index.txt", IndoorLayout));
     out.push_back(TileSheet("belltiles", "the bell room's tiles; names and cells in belltiles.index.txt", BellLayout));
 }
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace tarvek {
+
 using namespace fixture;
 
 namespace {
@@ -322,3 +324,5 @@ std::vector<SpriteFile> HeroSprites()
     s.push_back({"gameover", GameOverPicture()});
     return s;
 }
+
+} // namespace tarvek

@@ -10,6 +10,9 @@
 #include <vector>
 
 // Map cells of the start level the scenario scripts walk to.
+
+namespace tarvek {
+
 namespace fixture {
 constexpr int kCols = 20, kRows = 15;
 constexpr int kRockCol = 14, kRockRow = 10;
@@ -35,3 +38,5 @@ struct SpriteFile {
 
 // The hero's sets ("tarvek", "t-run", ...), his status-bar pictures and the game-over picture.
 std::vector<SpriteFile> HeroSprites();
+
+} // namespace tarvek

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -223,6 +225,10 @@ bool Write(bool ok, const std::string& error)
 }
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int kOk = 0;
@@ -47,6 +49,10 @@ bool ParseCode(std::string_view text, int& code)
 }
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

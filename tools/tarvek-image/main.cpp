@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 constexpr int kOk = 0;
@@ -209,6 +211,10 @@ int ToPcx(const std::vector<std::string_view>& args)
 }
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 const char* kHelp =
@@ -72,6 +74,10 @@ private:
 };
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 const char kUsage[] =
@@ -101,6 +103,10 @@ int decompile(const std::string& in, const std::string& out)
 }
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

@@ -9,6 +9,8 @@
 #include <string>
 #include <variant>
 
+namespace tarvek {
+
 namespace {
 
 const char* const kUsage =
@@ -44,6 +46,10 @@ bool ReadText(const char* path, std::string& text)
 }
 
 }
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
+} // namespace tarvek
+
+using namespace tarvek;
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);

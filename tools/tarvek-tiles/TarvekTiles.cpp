@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 const char kUsage[] =
@@ -111,6 +113,10 @@ int decompile(const std::string& in, const std::string& out)
 }
 
 } // namespace
+
+} // namespace tarvek
+
+using namespace tarvek;
 
 int main(int argc, char** argv)
 {

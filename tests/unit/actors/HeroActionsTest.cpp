@@ -3,6 +3,8 @@
 #include "platform/KeyCodes.h"
 #include "platform/Random.h"
 
+namespace tarvek {
+
 namespace herotest {
 namespace {
 
@@ -359,3 +361,5 @@ TEST_F(HeroActions, ALedgeOverTheMapBottomEndsTheFall)
 
 } // namespace
 } // namespace herotest
+
+} // namespace tarvek

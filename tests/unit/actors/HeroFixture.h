@@ -27,6 +27,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tarvek {
+
 namespace herotest {
 
 namespace fs = std::filesystem;
@@ -260,3 +262,5 @@ protected:
 };
 
 } // namespace herotest
+
+} // namespace tarvek

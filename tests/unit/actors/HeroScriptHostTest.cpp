@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace tarvek {
+
 namespace herotest {
 namespace {
 
@@ -84,3 +86,5 @@ TEST_F(HeroScriptHostTest, WithoutAHeroNothingHappensAndTheStatementsAnswerFalse
 
 } // namespace
 } // namespace herotest
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include "platform/KeyCodes.h"
 #include "shell/Screens.h"
 
+namespace tarvek {
+
 namespace herotest {
 namespace {
 
@@ -360,3 +362,5 @@ TEST_F(HeroCore, ShakeFlagReachesTheFrameLoop)
 
 } // namespace
 } // namespace herotest
+
+} // namespace tarvek

@@ -20,6 +20,8 @@
 
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -389,3 +391,5 @@ TEST(ArtGeneratorRuns, RefusesBadArgumentsAndUnknownNames) {
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -286,3 +288,5 @@ TEST(Music, SummaryRefusesTruncatedFiles)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,3 +78,5 @@ TEST(StoryTexts, NoTextIsMisnamed)
 }
 
 } // namespace
+
+} // namespace tarvek

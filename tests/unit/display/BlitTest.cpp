@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 // A source whose every pixel names its own position, so a wrong offset shows up at once.
@@ -228,3 +230,5 @@ TEST(Blit, KeyedAndTranslucentRowsOfEveryWidthMatchThePerPixelRule)
 }
 
 } // namespace
+
+} // namespace tarvek

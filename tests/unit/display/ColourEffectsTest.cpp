@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 Image Filled(int w, int h, uint16_t colour)
@@ -188,3 +190,5 @@ TEST(ColourEffects, WideRowsMatchThePerPixelRule)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 TEST(KeyBuffer, FirstInFirstOut)
@@ -146,3 +148,5 @@ TEST(Joystick, BitSet)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 TEST(KeyMap, VirtualKeyCodes)
@@ -93,3 +95,5 @@ TEST(KeyMap, HarnessNames)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -237,3 +239,5 @@ TEST(Lint, ScriptsInTheRepositoryAreClean)
 }
 
 } // namespace
+
+} // namespace tarvek

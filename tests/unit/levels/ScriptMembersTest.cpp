@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace tarvek {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,3 +59,5 @@ TEST(ScriptMembers, MemoryMembers)
 }
 
 } // namespace
+
+} // namespace tarvek

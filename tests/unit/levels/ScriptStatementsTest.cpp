@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 struct RecogniseCase {
@@ -189,3 +191,5 @@ TEST(ScriptStatements, EventWords)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 std::string Join(std::span<const std::string> args)
@@ -459,3 +461,5 @@ TEST(ScriptDefaults, IgnoredStatementsAreLogged)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace tarvek {
+
 inline std::vector<uint8_t> StuffBytes(const std::vector<std::pair<std::string, std::string>>& members)
 {
     auto put32 = [](std::vector<uint8_t>& out, int32_t v) {
@@ -31,3 +33,5 @@ inline std::vector<uint8_t> StuffBytes(const std::vector<std::pair<std::string, 
         bytes.insert(bytes.end(), member.second.begin(), member.second.end());
     return bytes;
 }
+
+} // namespace tarvek

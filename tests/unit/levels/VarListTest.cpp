@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 struct AssignCase {
@@ -275,3 +277,5 @@ TEST(VarList, DeepChains)
 }
 
 } // namespace
+
+} // namespace tarvek

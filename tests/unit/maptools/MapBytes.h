@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 inline std::vector<uint8_t> MapBytesOf(const MapData& map)
 {
     std::vector<uint8_t> bytes;
@@ -12,3 +14,5 @@ inline std::vector<uint8_t> MapBytesOf(const MapData& map)
     EXPECT_TRUE(WriteMapFile(map, bytes, error)) << error;
     return bytes;
 }
+
+} // namespace tarvek

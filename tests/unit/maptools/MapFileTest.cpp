@@ -5,6 +5,8 @@
 
 #include <numeric>
 
+namespace tarvek {
+
 namespace {
 
 // Raw file bytes built by hand, independent of the writer.
@@ -219,3 +221,5 @@ TEST(MapFile, WriterRefusesWhatCouldNotBeReadBack)
 }
 
 } // namespace
+
+} // namespace tarvek

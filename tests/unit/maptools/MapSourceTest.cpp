@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 // A map in the decompiler's own form: compiling and decompiling it gives it back unchanged.
@@ -198,3 +200,5 @@ TEST(MapSource, PointsFileRoundTripsAndRefusesDuplicates)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace {
 
 struct ToolRun {
@@ -153,3 +155,5 @@ TEST_F(MapToolsCli, TilesDecompileWritesASheetThatCompilesBack)
 }
 
 } // namespace
+
+} // namespace tarvek

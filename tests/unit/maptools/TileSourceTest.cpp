@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 // A 64 x 64 sheet (2 x 2 cells) whose pixel at (x, y) is 1 + x + 64 y, so any misplaced cut shows.
@@ -215,3 +217,5 @@ TEST(TileSource, SheetPixelsKeepTransparencyAndOpaqueBlack)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 // One record written field by field, independent of the writer. Each field can be overridden
@@ -203,3 +205,5 @@ TEST(TilesFile, WriterRefusesRecordsTheGameCouldNotRead)
 }
 
 } // namespace
+
+} // namespace tarvek

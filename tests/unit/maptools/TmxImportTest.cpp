@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace tarvek {
+
 namespace {
 
 // The same cellar as a Tiled map and as a text source. Tiled numbers tiles from firstgid.
@@ -132,3 +134,5 @@ TEST(TmxImport, ErrorsNameTheLineAndTheProblem)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace tarvek {
+
 namespace {
 
 const char kTsx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -101,3 +103,5 @@ TEST(TsxImport, ErrorsNameTheLineAndTheProblem)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 using fixtures::Solid;
@@ -157,3 +159,5 @@ TEST(Font, DrawTextAdvancesByWidthTimesSpacing)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace {
 
 struct Rgb {
@@ -63,3 +65,5 @@ TEST(ForeignPcx, ImageMagickPaletteFileDecodesPixelForPixel)
 }
 
 } // namespace
+
+} // namespace tarvek

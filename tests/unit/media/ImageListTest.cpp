@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 using fixtures::Solid;
@@ -137,3 +139,5 @@ TEST_F(ImageListFiles, LoadsWholeFilesOrSplitsOne)
 }
 
 } // namespace
+
+} // namespace tarvek

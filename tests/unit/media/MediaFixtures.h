@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tarvek {
+
 namespace fixtures {
 
 inline void PutLE(std::vector<uint8_t>& out, uint32_t value, size_t bytes)
@@ -121,3 +123,5 @@ protected:
 };
 
 } // namespace fixtures
+
+} // namespace tarvek

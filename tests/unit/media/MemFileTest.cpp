@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 TEST(MemFile, ReadsInOrderAndEndsRightAfterTheLastByte)
@@ -71,3 +73,5 @@ TEST_F(MemFileData, LoadsFilesOfTheDataFolder)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 using fixtures::PcxHeader;
@@ -153,3 +155,5 @@ TEST_F(PcxDecoding, RefusesWhatIsNoGamePicture)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 using fixtures::Solid;
@@ -236,3 +238,5 @@ TEST_F(SpriteCache, WrongMagicGivesNoFramesWithoutWarning)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace tarvek {
+
 using fixtures::Bytes;
 
 namespace {
@@ -227,3 +229,5 @@ TEST(Stuff, PcxMembersDecodeOrLeaveTheImage)
 }
 
 } // namespace
+
+} // namespace tarvek

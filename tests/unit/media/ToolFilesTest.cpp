@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 class ToolFiles : public ::testing::TestWithParam<PixelFormat> {
@@ -71,3 +73,5 @@ TEST_P(ToolFiles, Vsp16SetsKeepEveryFrameAndGap)
 INSTANTIATE_TEST_SUITE_P(Formats, ToolFiles, ::testing::Values(PixelFormat::Rgb565, PixelFormat::Rgb555));
 
 } // namespace
+
+} // namespace tarvek

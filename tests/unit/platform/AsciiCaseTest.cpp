@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 TEST(AsciiCase, OnlyTheLettersAToZFold)
 {
     struct Case {
@@ -27,3 +29,5 @@ TEST(AsciiCase, OnlyTheLettersAToZFold)
     EXPECT_EQ(LowerAscii(std::string_view("Maps_N_Levels.STUFF @[Z]")), "maps_n_levels.stuff @[z]");
     EXPECT_EQ(LowerAscii(std::string_view("\xc3\x89")), "\xc3\x89");
 }
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+namespace tarvek {
+
 namespace {
 
 struct NameCase {
@@ -87,3 +89,5 @@ TEST_F(DataFolder, AtomicWriteReplacesAndListsSorted)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,3 +74,5 @@ TEST_F(GoldenPicture, SizeMismatchAndNoFrame)
 }
 
 } // namespace
+
+} // namespace tarvek

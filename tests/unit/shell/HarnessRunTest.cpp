@@ -20,6 +20,8 @@
 #include <functional>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace {
 
 struct Seen {
@@ -391,3 +393,5 @@ TEST_F(HarnessRun, ASecondRunStartsWithoutTheFirstRunsLoopWorkAndTimers)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 using K = HarnessCommand::Kind;
@@ -118,3 +120,5 @@ TEST(HarnessScript, Comparisons)
 }
 
 } // namespace
+
+} // namespace tarvek

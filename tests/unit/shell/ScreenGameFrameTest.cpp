@@ -7,6 +7,8 @@
 #include "shell/GameFrame.h"
 #include "world/tobjlist.h"
 
+namespace tarvek {
+
 namespace {
 
 struct Log {
@@ -200,3 +202,5 @@ TEST_F(ScreenGameFrame, TheHerosShakeMovesTheViewAndTheCameraAlike)
     GameFrame();
     EXPECT_EQ(gGame.viewX, vx);
 }
+
+} // namespace tarvek

@@ -11,6 +11,8 @@
 #include "shell/GameFrame.h"
 #include "world/tobjlist.h"
 
+namespace tarvek {
+
 namespace {
 
 constexpr int32_t kUp = 38, kDown = 40, kEnter = 13, kEscape = 27, kSpace = 32;
@@ -253,3 +255,5 @@ TEST_F(ScreenMenu, ANewGameOrALoadStartsWithoutTheCiderOfTheGameBefore)
         EXPECT_EQ(Screen(), "game");
     }
 }
+
+} // namespace tarvek

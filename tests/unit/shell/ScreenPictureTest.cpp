@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 Image Filled(int32_t w, int32_t h, uint16_t base)
@@ -50,3 +52,5 @@ TEST(WholeScreenPicture, AnEmptyPictureLeavesTheScreen)
     DrawWholeScreen(screen, Image{});
     EXPECT_EQ(screen.at(2, 2), 510);
 }
+
+} // namespace tarvek

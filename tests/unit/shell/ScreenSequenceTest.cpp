@@ -9,6 +9,8 @@
 #include "platform/Events.h"
 #include "shell/GameFrame.h"
 
+namespace tarvek {
+
 using ScreenSequence = ShellFixture;
 
 TEST_F(ScreenSequence, TitleStoryAndOpeningRunToTheMenuOnTime)
@@ -158,3 +160,5 @@ TEST_F(ScreenSequence, TheLetterGoesBackToTheScreenItWasOpenedOn)
     gGame.screenProc();
     EXPECT_EQ(gGame.screenProc, GameFrame);
 }
+
+} // namespace tarvek

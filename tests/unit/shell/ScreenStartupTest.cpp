@@ -9,6 +9,8 @@
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
+namespace tarvek {
+
 namespace {
 
 class ScreenStartup : public ShellFixture {
@@ -130,3 +132,5 @@ TEST_F(ScreenStartup, TheIdlePassRunsTheScreenOnlyWhileTheWindowIsActive)
     GameIdle();
     EXPECT_EQ(gIdleCalls, 2);
 }
+
+} // namespace tarvek

@@ -22,6 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tarvek {
+
 class ShellFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -105,3 +107,5 @@ protected:
     fs::path dir_;
     FakeAudioScope audio_;
 };
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 class Ambient : public SoundFixture {
@@ -122,3 +124,5 @@ TEST_F(Ambient, SilentEffectsStillKeepTheRhythm)
 }
 
 }
+
+} // namespace tarvek

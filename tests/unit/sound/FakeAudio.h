@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 class FakeAudio final : public AudioBackend {
 public:
     struct Chunk {
@@ -166,3 +168,5 @@ public:
     ~FakeAudioScope() { SetAudioBackend(nullptr); }
     FakeAudio fake;
 };
+
+} // namespace tarvek

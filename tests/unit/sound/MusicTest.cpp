@@ -9,6 +9,8 @@
 #include <fstream>
 #include <unistd.h>
 
+namespace tarvek {
+
 namespace {
 
 class MusicPlayer : public testing::Test {
@@ -178,3 +180,5 @@ TEST_F(MusicPlayer, StoppingIsNotAnEnd)
 }
 
 }
+
+} // namespace tarvek

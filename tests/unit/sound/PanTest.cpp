@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace tarvek {
+
 namespace {
 
 struct PanCase {
@@ -78,3 +80,5 @@ TEST(GainsFromPan, FallsSteadilyAsTheSoundMovesAway)
 }
 
 }
+
+} // namespace tarvek

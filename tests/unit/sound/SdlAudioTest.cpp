@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tarvek {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -262,3 +264,5 @@ TEST_F(SdlMusic, AFileThatIsNoMusicFailsToOpen)
 }
 
 }
+
+} // namespace tarvek

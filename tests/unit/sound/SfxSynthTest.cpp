@@ -10,6 +10,8 @@
 #include <string>
 #include <variant>
 
+namespace tarvek {
+
 namespace {
 
 SfxRecipe Parse(std::string_view text)
@@ -223,3 +225,5 @@ TEST(SfxSynth, TheExampleRecipesRenderCleanly)
 }
 
 }
+
+} // namespace tarvek

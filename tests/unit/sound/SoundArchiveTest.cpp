@@ -4,6 +4,8 @@
 #include "StuffWriter.h"
 #include "media/Stuff.h"
 
+namespace tarvek {
+
 namespace {
 
 // The sound list over a real "sounds.stuff" in a throw-away data folder.
@@ -89,3 +91,5 @@ TEST_F(SoundArchive, WithoutTheArchiveEverySoundIsMissing)
 }
 
 }
+
+} // namespace tarvek

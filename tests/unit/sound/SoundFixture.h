@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+namespace tarvek {
+
 class SoundFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -52,3 +54,5 @@ protected:
 private:
     GameState saved_;
 };
+
+} // namespace tarvek

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+namespace tarvek {
+
 namespace {
 
 class SoundList : public SoundFixture {
@@ -220,3 +222,5 @@ TEST_F(SoundList, TheGameListIsOptional)
 }
 
 }
+
+} // namespace tarvek

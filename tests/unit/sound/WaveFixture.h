@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 struct WaveSpec {
     std::string riff = "RIFF";
     std::string wave = "WAVE";
@@ -53,3 +55,5 @@ inline std::vector<uint8_t> MakeWave(const WaveSpec& spec)
     out.resize(out.size() - std::min(spec.cut, out.size()));
     return out;
 }
+
+} // namespace tarvek

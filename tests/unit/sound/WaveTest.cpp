@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 struct ParseCase {
@@ -157,3 +159,5 @@ TEST(SoundBuffer, PanIsClampedAndReachesASoundThatPlays)
 }
 
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace tarvek {
+
 namespace {
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -175,3 +177,5 @@ TEST(Cp1252, MapsTheHighControlsAndLeavesTheRest)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <array>
 #include <set>
 
+namespace tarvek {
+
 namespace {
 
 std::vector<uint8_t> Repeat(size_t n, uint8_t v) { return std::vector<uint8_t>(n, v); }
@@ -292,3 +294,5 @@ TEST(Quantise, PictureToPcxFileAndBackKeepsAFewColoursExactly)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 
+namespace tarvek {
+
 namespace {
 
 // Writes a PNG of any colour type and depth through libpng's own row interface, as other
@@ -99,3 +101,5 @@ TEST(PngRead, RefusesPicturesWiderThanTheToolsTake)
 }
 
 } // namespace
+
+} // namespace tarvek

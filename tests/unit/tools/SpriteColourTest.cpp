@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 struct PixelCase {
@@ -62,3 +64,5 @@ TEST(SpriteColour, UnpackThenPackIsExactForEveryValue)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+namespace tarvek {
+
 using fixtures::Bytes;
 
 namespace {
@@ -109,3 +111,5 @@ TEST_F(StuffTool, CommandLineErrors)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -169,3 +171,5 @@ TEST_F(ToolCommand, FontRefusals)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tarvek {
+
 class ScratchDir {
 public:
     ScratchDir()
@@ -74,3 +76,5 @@ template <typename Colour> RgbaImage MakeRgba(int w, int h, Colour colour)
         }
     return image;
 }
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tarvek {
+
 namespace {
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> values)
@@ -159,3 +161,5 @@ TEST(Png, RgbDropsAlphaAndReadsBackOpaque)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 std::vector<uint8_t> TilesBytes(const TileSetData& set)
@@ -190,3 +192,5 @@ TEST(LevelFiles, AMapFileThatIsNotAMapIsRefused)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -4,6 +4,8 @@
 #include "levels/WorldProbe.h"
 #include "shell/Resources.h"
 
+namespace tarvek {
+
 namespace {
 
 // The screen chain's view of the world: made by the installed factory over the start-up's
@@ -73,3 +75,5 @@ TEST_F(WorldTest, TheHarnessSeesTheLevelTheVariablesAndTheObjects)
 }
 
 } // namespace
+
+} // namespace tarvek

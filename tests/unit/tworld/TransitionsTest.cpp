@@ -2,6 +2,8 @@
 
 #include "media/PixelFormat.h"
 
+namespace tarvek {
+
 namespace {
 
 Image Filled(uint16_t colour)
@@ -155,3 +157,5 @@ TEST_F(WorldTest, TheNewScreenOfATransitionIsTheNewMap)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -24,6 +24,9 @@
 #include <vector>
 
 // Keeps every presented frame and the clock at each present.
+
+namespace tarvek {
+
 class RecordingOutput : public TransitionOutput {
 public:
     RecordingOutput() { CreateImage(screen, 640, 480); }
@@ -233,3 +236,5 @@ protected:
     RecordingOutput output_;
     std::unique_ptr<tworld> world_;
 };
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include "sound/FakeAudio.h"
 #include "sound/WaveFixture.h"
 
+namespace tarvek {
+
 namespace {
 
 TEST_F(WorldTest, CreationRunsInitWithAScratchHeaderAndSetsTheParameters)
@@ -377,3 +379,5 @@ TEST_F(WorldTest, AnEmptyNameLoadsNothing)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -2,6 +2,8 @@
 
 #include "shell/WorldLink.h"
 
+namespace tarvek {
+
 namespace {
 
 TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
@@ -207,3 +209,5 @@ TEST_F(WorldTest, TheSwitchClearsTheCiderFlagOnlyWhenALevelWasOnScreen)
 }
 
 } // namespace
+
+} // namespace tarvek

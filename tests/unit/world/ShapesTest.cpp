@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace tarvek {
+
 namespace {
 
 // The blocked region of every shape, written from the pictures of the shapes (which part of the
@@ -95,3 +97,5 @@ TEST(ShapePassable, ShapesAndPixelsOutOfRangeNeverPass)
 }
 
 } // namespace
+
+} // namespace tarvek

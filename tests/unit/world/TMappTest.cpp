@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 TEST(TMapp, CellsOutsideTheMapAreSafe)
@@ -99,3 +101,5 @@ TEST(TMapp, LoadLayerClipsAndPadsBlocksOfAnotherSize)
 }
 
 } // namespace
+
+} // namespace tarvek

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 TTile Pictured(int32_t number)
@@ -124,3 +126,5 @@ TEST(TTileSet, ShownIsNothingForEmptyPicturelessOrBrokenCells)
 }
 
 } // namespace
+
+} // namespace tarvek

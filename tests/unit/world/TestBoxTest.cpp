@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 enum : int32_t { Floor = 1, Wall = 2, RightWall = 3, LowerWall = 4, Water = 5, UpperWall = 6, BadShape = 7 };
@@ -152,3 +154,5 @@ TEST_F(TestBoxFixture, WalkThroughMakesEverythingFree)
 }
 
 } // namespace
+
+} // namespace tarvek

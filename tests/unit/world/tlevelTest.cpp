@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvek {
+
 namespace {
 
 constexpr uint16_t kGarbage = 0x1234;
@@ -230,3 +232,5 @@ TEST(tlevelWindow, DrawingFarOutsideTheMapIsSafe)
 }
 
 } // namespace
+
+} // namespace tarvek

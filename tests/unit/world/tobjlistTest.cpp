@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -364,3 +366,5 @@ TEST(tobj, OverlapsCountsEdgesAndTreatsNegativeSizesAsTheirExtent)
 }
 
 } // namespace
+
+} // namespace tarvek
