@@ -7,6 +7,7 @@
 #include "StuffWriter.h"
 #include "TilesWriter.h"
 #include "levels/World.h"
+#include "media/Presenter.h"
 #include "media/Stuff.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,7 @@ constexpr int32_t kMapW = 40;
 constexpr int32_t kMapH = 30;
 constexpr int32_t kTiles = 400;
 
-class QuietOutput final : public TransitionOutput {
+class QuietOutput final : public Presenter {
 public:
     QuietOutput() { CreateImage(screen_, 640, 480); }
     Image& Screen() override { return screen_; }
@@ -105,7 +106,7 @@ struct Bench {
         copy.resize(levelBytes.size());
         archive = tStuff::FromBytes(BuildStuff(members), std::string(kLevelArchiveName));
         world = std::make_unique<tworld>(archive.get());
-        world->SetTransitionOutput(&output);
+        SetPresenter(&output);
         memcpyNs = MeasureMemcpy();
     }
 

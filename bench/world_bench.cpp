@@ -3,8 +3,8 @@
 // animated), and the box test that every mover asks several times a step.
 
 #include "media/Image.h"
-#include "shell/GameState.h"
 #include "world/Collision.h"
+#include "world/View.h"
 #include "world/tlevel.h"
 
 #include <benchmark/benchmark.h>
@@ -96,7 +96,7 @@ void DrawLayers(benchmark::State& state, bool upper)
 {
     World& w = TheWorld();
     for (auto _ : state) {
-        ++gGame.frameCounter;
+        ++gView.frameCounter;
         w.map.drawmap(400 + 13, 200 + 7, w.screen);
         if (upper)
             w.map.overmap(400 + 13, 200 + 7, w.screen);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 using namespace tarvek;
@@ -15,7 +16,7 @@ using namespace tarvek;
 namespace {
 
 // Answers by a simple rule so both branches of every statement are taken.
-class AnsweringHost : public ScriptHost {
+class AnsweringHost : public ScriptPart {
 public:
     int calls = 0;
     bool CreateObject(CreateHow, std::span<const std::string> args, ScriptKind) override
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TLevelInfo info;
     tvarlist vars;
-    AnsweringHost host;
+    ScriptHost host;
+    host.Add(std::make_unique<AnsweringHost>());
     ScriptContext ctx{info, vars, host, members};
     vars.Assign("flag = true");
     RunScript("input.lvl", ctx);

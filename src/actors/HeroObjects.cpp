@@ -3,16 +3,16 @@
 #include "actors/Player.h"
 #include "actors/WorldAccess.h"
 #include "media/Display.h"
+#include "media/Resources.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
-#include "shell/GameState.h"
-#include "shell/Resources.h"
 #include "world/TMapp.h"
+#include "world/View.h"
 #include "world/tobjlist.h"
 
 namespace tarvek {
 
-std::unique_ptr<tobj> (*gMakeExplosion)(int32_t x, int32_t y) = nullptr;
+
 
 namespace {
 // Missiles test the four corners of a 2 x 2 box round their point (an empty box would sample
@@ -94,7 +94,7 @@ void tProjectile::draw()
     const tPlayer* hero = FindHero();
     const int32_t facing = hero ? hero->Facing : 0;
     const Image& picture = Images[static_cast<size_t>((facing * 4 + AnimFrame) & 15)];
-    Blit(ScreenImage(), x - gGame.viewX, y - gGame.viewY, picture, true, BlitKeyed);
+    Blit(ScreenImage(), x - gView.x, y - gView.y, picture, true, BlitKeyed);
     AnimFrame = static_cast<uint8_t>((AnimFrame + 1) % 4);
 }
 
@@ -140,12 +140,12 @@ void tThrowItem::calc()
         return;
     tPlayer* hero = FindHero();
     if (hero && hero->PotionCarried) {
-        if (gMakeExplosion)
-            objects->Add(gMakeExplosion(x, y));
+        if (gHeroHooks().makeExplosion)
+            objects->Add(gHeroHooks().makeExplosion(x, y));
     } else if (!hero || hero->PickUpSoundOn) {
-        PlaySound("Throwrock.wav", PanFromX(x - gGame.viewX));
+        PlaySound("Throwrock.wav", PanFromX(x - gView.x));
     } else {
-        PlaySound("pottery.wav", PanFromX(x - gGame.viewX));
+        PlaySound("pottery.wav", PanFromX(x - gView.x));
     }
     Landed = true;
     objects->RemoveLater(this);
@@ -165,7 +165,7 @@ void tThrowItem::calc()
 
 void tThrowItem::draw()
 {
-    Blit(ScreenImage(), x - gGame.viewX, y + HeightOffset - gGame.viewY, Picture, true, BlitKeyed);
+    Blit(ScreenImage(), x - gView.x, y + HeightOffset - gView.y, Picture, true, BlitKeyed);
 }
 
 tProp::tProp(std::shared_ptr<TItemRecord> record) : Item(std::move(record))

@@ -91,6 +91,5 @@ public:
 };
 
 // Makes an explosion at a map point (the machine's module installs it); nothing while unset.
-extern std::unique_ptr<tobj> (*gMakeExplosion)(int32_t x, int32_t y);
 
 } // namespace tarvek

@@ -1,21 +1,21 @@
 #include "actors/Player.h"
 
 #include "actors/HeroObjects.h"
-#include "actors/HeroScriptHost.h"
+#include "actors/HeroScriptPart.h"
 #include "actors/PlayerActions.h"
 #include "actors/WorldAccess.h"
+#include "levels/LevelHooks.h"
 #include "levels/ScriptMembers.h"
+#include "levels/Session.h"
 #include "levels/World.h"
-#include "levels/WorldSeams.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
 #include "media/SoundList.h"
 #include "platform/KeyCodes.h"
-#include "shell/GameState.h"
-#include "shell/Resources.h"
 #include "shell/Screens.h"
-#include "shell/WorldLink.h"
 #include "world/TMapp.h"
+#include "world/View.h"
 #include "world/tobjlist.h"
 
 #include <algorithm>
@@ -28,13 +28,11 @@ int32_t AttackKeyLatch = 0;
 bool AttackAllowed = true;
 int32_t gFallCounter = 0;
 
-namespace {
-bool ReaderKeyHeld(int32_t code) { return KeyDown(gKeyReader, code); }
-} // namespace
-
-bool (*gHeroKeyHeld)(int32_t code) = ReaderKeyHeld;
-
-bool HeroKeyHeld(int32_t code) { return gHeroKeyHeld ? gHeroKeyHeld(code) : false; }
+bool HeroKeyHeld(int32_t code)
+{
+    const auto& held = gHeroHooks().keyHeld;
+    return held ? held(code) : KeyDown(gKeyReader, code);
+}
 
 namespace {
 
@@ -53,20 +51,6 @@ bool JoyPoints(int32_t zone)
     return joy && joy->JoyDirection(zone);
 }
 
-HeroHooks MakeDefaultHooks()
-{
-    HeroHooks hooks;
-    hooks.loadLevel = [](tPlayer& hero, std::string_view level, int32_t shiftX, int32_t shiftY) {
-        return gGame.world && gGame.world->LoadLevel(level, shiftX, shiftY, 0, &hero, false);
-    };
-    hooks.readLevelTable = [](std::string_view name) -> std::optional<std::vector<std::string>> {
-        if (!gRes.levelArchive)
-            return std::nullopt;
-        return StuffScriptMembers(*gRes.levelArchive).ReadLines(name);
-    };
-    hooks.levelName = [] { return gGame.world ? gGame.world->Info.LevelFile : std::string(); };
-    return hooks;
-}
 
 // The value of a level-table line: the text after its first space, at most 15 characters, as a
 // decimal number (0 when it is none).
@@ -95,7 +79,7 @@ int32_t TableValue(const std::string& line)
 
 HeroHooks& gHeroHooks()
 {
-    static HeroHooks hooks = MakeDefaultHooks();
+    static HeroHooks hooks;
     return hooks;
 }
 
@@ -191,7 +175,7 @@ TItemPoint tPlayer::FrontPoint() const
     return {x + d.x, y + d.y};
 }
 
-void tPlayer::PlayPanned(std::string_view name) const { PlaySound(name, PanFromX(x - gGame.viewX)); }
+void tPlayer::PlayPanned(std::string_view name) const { PlaySound(name, PanFromX(x - gView.x)); }
 
 void tPlayer::AddGold(int32_t amount) { Gold = static_cast<uint16_t>(std::clamp<int64_t>(int64_t{Gold} + amount, 0, kMaxGold)); }
 
@@ -314,16 +298,16 @@ void tPlayer::calc()
         HitPoints = 0;
         if (action != DeathAction)
             changeaction(DeathAction);
-        gGame.heroDead = true;
+        gSession.heroDead = true;
     }
     if (Experience >= NextExperience && Level <= 12) {
         GainLevel("playerinfo.txt");
         PlaySound("LevelUp.wav", 0);
     }
-    if (!gGame.heroDead)
+    if (!gSession.heroDead)
         CheckHits();
-    if (gGame.world && gGame.world->Vars.Test("gamewin = true"))
-        StartEnding();
+    if (ActiveWorld() && ActiveWorld()->Vars.Test("gamewin = true") && gHeroHooks().startEnding)
+        gHeroHooks().startEnding();
 }
 
 void tPlayer::CheckHits()
@@ -383,18 +367,6 @@ void tPlayer::DropItemAction()
     spentItem_ = std::move(item_);
     ItemAction = nullptr;
     itemProp_.reset();
-}
-
-void InstallHeroModule()
-{
-    SetHeroFactory([](int32_t heroX, int32_t heroY) -> std::unique_ptr<tobj> {
-        return std::make_unique<tTeenPlayer>(heroX, heroY);
-    });
-    gMakeScriptHost = MakeHeroScriptHost;
-    SetHeroShakeTest([](const tobj& hero) {
-        const auto* player = dynamic_cast<const tPlayer*>(&hero);
-        return player && player->ShakeScreen;
-    });
 }
 
 } // namespace tarvek

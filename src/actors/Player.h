@@ -46,14 +46,19 @@ struct HeroHooks {
     std::function<std::optional<std::vector<std::string>>(std::string_view name)> readLevelTable;
     // The current level's name for the specials tied to one room.
     std::function<std::string()> levelName;
+    // The key state the hero reads; without it, the key reader's (which answers only while the
+    // window is active). Tests drive the hero through it.
+    std::function<bool(int32_t code)> keyHeld;
+    // A thrown thing that breaks with a bang (the potion) leaves an explosion here.
+    std::function<std::unique_ptr<tobj>(int32_t x, int32_t y)> makeExplosion;
+    // The ending once "gamewin" is true, and the main menu (Escape, the end of game over).
+    std::function<void()> startEnding;
+    std::function<void()> openMainMenu;
 };
 
-// The hooks the game installs; the default for loadLevel uses the current world.
+// The hooks the game installs.
 HeroHooks& gHeroHooks();
 
-// The key state the hero reads (the key reader's, which answers only while the window is active);
-// tests drive the hero through it.
-extern bool (*gHeroKeyHeld)(int32_t code);
 bool HeroKeyHeld(int32_t code);
 
 // Program-wide action latches: a key that started a lift, throw or swing is held on and must be
@@ -277,7 +282,5 @@ public:
 // The hero of the world's object list, or nullptr.
 tPlayer* FindHero();
 
-// Gives the screen chain the hero's factory (a tTeenPlayer) and its screen-shake test.
-void InstallHeroModule();
 
 } // namespace tarvek

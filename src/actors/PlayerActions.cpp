@@ -3,12 +3,13 @@
 #include "actors/HeroObjects.h"
 #include "actors/Player.h"
 #include "actors/WorldAccess.h"
+#include "levels/Session.h"
 #include "levels/World.h"
 #include "media/Input.h"
+#include "media/Presenter.h"
 #include "media/SoundList.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
-#include "shell/GameState.h"
 #include "world/TMapp.h"
 #include "world/tobjlist.h"
 
@@ -17,8 +18,6 @@
 namespace tarvek {
 
 namespace {
-void SleepPause(int32_t ms) { SleepMs(static_cast<uint32_t>(ms)); }
-
 void RoundUpToEven(tobj& o)
 {
     o.x += o.x & 1;
@@ -31,8 +30,6 @@ int32_t Cycle(int32_t n, int32_t m) { return m > 0 ? n % m : 0; }
 constexpr int32_t kFirstRockTile = 453, kLastRockTile = 464;
 constexpr int32_t kFirstPotTile = 561, kLastPotTile = 564;
 } // namespace
-
-void (*gHeroPause)(int32_t ms) = SleepPause;
 
 tPlayerAction::tPlayerAction(tPlayer& actionOwner, const TFrameOffsets& frameOffsets, std::string_view name)
     : owner(actionOwner), spriteName(name), offsets(frameOffsets)
@@ -197,8 +194,8 @@ void tPickUp::Lift(int32_t tile, int32_t px, int32_t py)
     owner.HeldOffsetY = 45;
     owner.SetTileAt(px, py, t ? t->ReplaceList[0] : tile);
     // A rock counts once it is really off the ground.
-    if (tile >= kFirstRockTile && tile <= kLastRockTile && gGame.world)
-        gGame.world->Vars.Assign("Rock" + std::to_string(tile - (kFirstRockTile - 1)) + " = true");
+    if (tile >= kFirstRockTile && tile <= kLastRockTile && ActiveWorld())
+        ActiveWorld()->Vars.Assign("Rock" + std::to_string(tile - (kFirstRockTile - 1)) + " = true");
 }
 
 void tPickUp::call()
@@ -297,7 +294,7 @@ void tDie::setup()
     owner.solid = false;
     owner.ActionsEnabled = false;
     owner.ClipEnabled = false;
-    gGame.heroDead = true;
+    gSession.heroDead = true;
 }
 
 tLeap::tLeap(tPlayer& o, const TFrameOffsets& off, std::string_view name)
@@ -357,8 +354,7 @@ void tLeap::call()
         owner.Leaping = false;
         return;
     }
-    if (gHeroPause)
-        gHeroPause(kSplashMs);
+    CurrentPresenter().Pause(kSplashMs);
     Show(splash_, landing_ - 1);
 }
 

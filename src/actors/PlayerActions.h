@@ -193,6 +193,5 @@ private:
 // The multiplier of a swing: 0 from a short item file means 1.
 int32_t SwingMultiplier(const TItemRecord& item);
 // Pause hook for the splash (ms); tests replace it. The default sleeps through the platform.
-extern void (*gHeroPause)(int32_t ms);
 
 } // namespace tarvek

@@ -3,10 +3,11 @@
 
 #include "actors/Player.h"
 #include "actors/WorldAccess.h"
+#include "levels/Session.h"
 #include "levels/World.h"
-#include "shell/GameState.h"
-#include "shell/WorldLink.h"
+#include "media/Display.h"
 #include "world/TMapp.h"
+#include "world/View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +43,9 @@ bool tPlayer::Free(int32_t px, int32_t py) const { return TestBox(px, py, box, M
 bool tPlayer::TryEdge()
 {
     const TMapp* map = Map();
-    if (!map || !gGame.world || !gGame.world->LevelMap)
+    if (!map || !ActiveWorld() || !ActiveWorld()->LevelMap)
         return false;
-    const TLevelInfo& info = gGame.world->LevelMap->Info;
+    const TLevelInfo& info = ActiveWorld()->LevelMap->Info;
     const int32_t mapW = map->PixelWidth(), mapH = map->PixelHeight();
     auto& load = gHeroHooks().loadLevel;
     auto go = [&](const std::string& level, int32_t sx, int32_t sy) { return load && load(*this, level, sx, sy); };
@@ -159,23 +160,23 @@ void tPlayer::Unstick()
 
 void tPlayer::FollowCamera()
 {
-    const int32_t w = gGame.screenWidth, h = gGame.screenHeight;
-    const int32_t dx = x - CameraX, dy = y - CameraY;
+    const int32_t w = gDisplay.screenWidth, h = gDisplay.screenHeight;
+    const int32_t dx = x - gView.cameraX, dy = y - gView.cameraY;
     if (dx < w / 4)
-        CameraX -= w / 4 - dx;
+        gView.cameraX -= w / 4 - dx;
     else if (dx > h)
-        CameraX += dx - h;
+        gView.cameraX += dx - h;
     if (dy < w / 4)
-        CameraY -= w / 4 - dy;
+        gView.cameraY -= w / 4 - dy;
     else if (dy > w / 2)
-        CameraY += dy - w / 2;
+        gView.cameraY += dy - w / 2;
     if (const TMapp* map = Map()) {
         // A map smaller than the screen stays at the top-left corner.
-        CameraX = std::max(0, std::min(CameraX, map->PixelWidth() - w));
-        CameraY = std::max(0, std::min(CameraY, map->PixelHeight() - h));
+        gView.cameraX = std::max(0, std::min(gView.cameraX, map->PixelWidth() - w));
+        gView.cameraY = std::max(0, std::min(gView.cameraY, map->PixelHeight() - h));
     }
-    gGame.viewX = CameraX;
-    gGame.viewY = CameraY;
+    gView.x = gView.cameraX;
+    gView.y = gView.cameraY;
 }
 
 } // namespace tarvek

@@ -2,12 +2,14 @@
 
 #include "actors/Player.h"
 #include "actors/PlayerActions.h"
+#include "levels/Session.h"
 #include "levels/World.h"
+#include "media/Display.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
+#include "media/SoundList.h"
 #include "platform/KeyCodes.h"
-#include "shell/GameState.h"
-#include "shell/Resources.h"
 #include "shell/Screens.h"
 
 #include <algorithm>
@@ -59,9 +61,9 @@ void tPlayer::CheckActions()
             open(*this);
     }
     if (Held(kF5)) {
-        gGame.shakeRequest = true;
-        gGame.shakeDuration = 1000;
-        gGame.shakeAmplitude = 10;
+        gDisplay.shakeRequest = true;
+        gDisplay.shakeDuration = 1000;
+        gDisplay.shakeAmplitude = 10;
     }
     if (Held(kF1)) {
         if (auto& open = gHeroHooks().openHelp)
@@ -79,13 +81,14 @@ void tPlayer::CheckActions()
     if (gKeyBuff.lastkey() == vk::Escape) {
         gKeyBuff.ClearKey();
         // The menu keeps the ambience flag and pauses the looping sound for the way back.
-        EnterMainMenu();
+        if (gHeroHooks().openMainMenu)
+            gHeroHooks().openMainMenu();
     }
     CommandKeys();
     RunKeys();
     TypedCodes();
-    if (gGame.mouseClicked && gHeroHooks().inventoryExists && gHeroHooks().inventoryExists()) {
-        gGame.mouseClicked = false;
+    if (gMouse.clicked && gHeroHooks().inventoryExists && gHeroHooks().inventoryExists()) {
+        gMouse.clicked = false;
         if (auto& open = gHeroHooks().openInventory)
             open(*this);
     }
@@ -126,7 +129,7 @@ void tPlayer::CommandKeys()
     } else if (musicPressed) {
         ToggleMusic();
     } else if (soundPressed) {
-        gGame.soundOn = !gGame.soundOn;
+        gSound.on = !gSound.on;
     } else if (Held('I') || joyInventory) {
         if (gHeroHooks().inventoryExists && gHeroHooks().inventoryExists())
             if (auto& open = gHeroHooks().openInventory)
@@ -139,16 +142,16 @@ void tPlayer::CommandKeys()
 
 void tPlayer::ToggleMusic()
 {
-    if (gGame.musicOn) {
-        gGame.musicOn = false;
+    if (gMusicOn) {
+        gMusicOn = false;
         StopMusic();
         return;
     }
-    gGame.musicOn = true;
-    if (!gGame.world || gGame.world->Info.Music.empty())
+    gMusicOn = true;
+    if (!ActiveWorld() || ActiveWorld()->Info.Music.empty())
         return;
-    gGame.world->MusicName = gGame.world->Info.Music;
-    PlayMusic(MusicFileName(gGame.world->MusicName));
+    ActiveWorld()->MusicName = ActiveWorld()->Info.Music;
+    PlayMusic(MusicFileName(ActiveWorld()->MusicName));
 }
 
 void tPlayer::RunKeys()

@@ -4,15 +4,16 @@
 #include "actors/Player.h"
 #include "actors/PlayerActions.h"
 #include "actors/WorldAccess.h"
+#include "levels/Session.h"
 #include "levels/World.h"
 #include "media/Display.h"
 #include "media/Font.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
 #include "platform/KeyCodes.h"
-#include "shell/GameState.h"
-#include "shell/Resources.h"
 #include "shell/Screens.h"
+#include "world/View.h"
 
 #include <string>
 
@@ -48,13 +49,13 @@ const Tjoy* Joystick() { return gRes.joystick && gRes.joystick->present ? gRes.j
 void tPlayer::draw()
 {
     Image& screen = ScreenImage();
-    const int32_t sx = x - gGame.viewX, sy = y - gGame.viewY;
+    const int32_t sx = x - gView.x, sy = y - gView.y;
     const bool swinging = action && (action == AttackAction || action == DoItAction || action == ToolAction);
     auto drawHeld = [&] { Blit(screen, sx + HeldOffsetX, sy - HeldOffsetY, HeldFrame, false, BlitKeyed); };
     if (Facing != 0 && swinging && !Carrying)
         drawHeld();
     if (LiftAnimating && LiftFrame < 20) {
-        DrawTileCentred(AnimationTile(LiftTile, 1 + LiftFrame / 4), LiftAnimX - gGame.viewX, LiftAnimY - gGame.viewY);
+        DrawTileCentred(AnimationTile(LiftTile, 1 + LiftFrame / 4), LiftAnimX - gView.x, LiftAnimY - gView.y);
         ++LiftFrame;
     } else {
         LiftAnimating = false;
@@ -96,7 +97,7 @@ void tPlayer::DrawStatus()
         Blit(screen, 155, 18, MessageBox.Frame(0), false, BlitKeyed);
         DrawText(screen, gRes.displayFont, 156, 27, 1, MessageText, BlitKeyed);
     }
-    if (gGame.heroDead)
+    if (gSession.heroDead)
         GameOver();
 }
 
@@ -108,8 +109,8 @@ void tPlayer::GameOver()
     x = 0;
     y = 0;
     Blit(ScreenImage(), 0, 0, gameOver_->Frame(0), false, BlitOpaque);
-    if (gGame.musicOn && gGame.world && gGame.world->MusicName != "die") {
-        gGame.world->MusicName = "die";
+    if (gMusicOn && ActiveWorld() && ActiveWorld()->MusicName != "die") {
+        ActiveWorld()->MusicName = "die";
         PlayMusic(MusicFileName("die"));
     }
     const Tjoy* joy = Joystick();
@@ -121,11 +122,12 @@ void tPlayer::GameOver()
     }
     if (!gameOverReleaseSeen_)
         return;
-    gGame.gameInProgress = false;
+    gSession.gameInProgress = false;
     Flip();
     gameOver_.reset();
     gameOverReleaseSeen_ = false;
-    EnterMainMenu();
+    if (gHeroHooks().openMainMenu)
+        gHeroHooks().openMainMenu();
 }
 
 } // namespace tarvek

@@ -1,7 +1,7 @@
 #include "actors/SpriteSet.h"
 
 #include "media/SpriteCache.h"
-#include "shell/Resources.h"
+#include "media/Resources.h"
 
 #include <algorithm>
 

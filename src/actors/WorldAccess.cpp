@@ -1,13 +1,13 @@
 #include "actors/WorldAccess.h"
 
+#include "levels/Session.h"
 #include "levels/World.h"
-#include "shell/GameState.h"
 
 namespace tarvek {
 
-tobjlist* WorldObjects() { return gGame.world ? &gGame.world->Objects : nullptr; }
+tobjlist* WorldObjects() { return ActiveWorld() ? &ActiveWorld()->Objects : nullptr; }
 
-TMapp* WorldMap() { return gGame.world ? gGame.world->LevelMap.get() : nullptr; }
+TMapp* WorldMap() { return ActiveWorld() ? ActiveWorld()->LevelMap.get() : nullptr; }
 
 const TTile* TileRecord(int32_t tile)
 {

@@ -1,9 +1,9 @@
 #pragma once
-// The world as the screen chain drives it: a new game resets it, every world step puts a pending
-// level in place, every frame draws its map around the objects.
+// The game's world as the screen chain drives it, over a tworld: a new game restarts it, every
+// world step puts a pending level in place, every frame draws its map around the objects.
 
+#include "levels/GameWorld.h"
 #include "levels/World.h"
-#include "shell/WorldLink.h"
 
 #include <span>
 #include <string>
@@ -31,8 +31,5 @@ private:
     tworld world_;
 };
 
-// Makes every world of the game a LevelWorld over the level archive the start-up opened, with
-// the command line's parameters.
-void InstallLevelWorld(std::span<const std::string> params);
 
 } // namespace tarvek

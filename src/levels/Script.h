@@ -3,7 +3,7 @@
 // open with if, ifnot or ifrocks and close with a line that is exactly "endif"; a false
 // condition skips to its matching endif, counting every nested opener.
 
-#include "levels/LevelInfo.h"
+#include "world/LevelInfo.h"
 #include "levels/ScriptHost.h"
 #include "levels/ScriptMembers.h"
 #include "levels/VarList.h"

@@ -1,14 +1,17 @@
 #pragma once
 // What level scripts act on besides the header and the state variables: the object factory,
-// the hero, the displays, the map and the sound. The world implements it; each module fills the
-// statements it owns. A statement the host does not carry out answers false and the interpreter
-// logs it (--log) and goes on, as it does for unknown statements.
+// the hero, the displays, the map and the sound. Each module gives the host one part that carries
+// out only its own statements (the world's part is always first); the host asks its parts in
+// order until one carries the statement out. A statement no part carries out answers false and
+// the interpreter logs it (--log) and goes on, as it does for unknown statements.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where a run comes from. Objects and tile changes made while a level loads belong to the
 // pending level; those made by event scripts during play belong to the level on screen.
@@ -52,9 +55,9 @@ struct ScriptAnimation {
     bool loop = false;
 };
 
-class ScriptHost {
+class ScriptPart {
 public:
-    virtual ~ScriptHost() = default;
+    virtual ~ScriptPart() = default;
 
     // Factory. args[0] is the type word, event word or name; every argument is lower case and
     // at most 13 are given. Answers whether an object was made.
@@ -95,6 +98,123 @@ public:
     // Header keys that reload the lists.
     virtual bool LoadItemList(std::string_view) { return false; }
     virtual bool LoadMonsterList(std::string_view) { return false; }
+};
+
+// The parts of every module, asked in the order they were added.
+class ScriptHost {
+public:
+    template <typename Part> Part& Add(std::unique_ptr<Part> part)
+    {
+        Part& added = *part;
+        parts_.push_back(std::move(part));
+        return added;
+    }
+
+    bool CreateObject(CreateHow how, std::span<const std::string> args, ScriptKind kind)
+    {
+        return Any([&](ScriptPart& p) { return p.CreateObject(how, args, kind); });
+    }
+    bool KillObject(int32_t kind)
+    {
+        return Any([&](ScriptPart& p) { return p.KillObject(kind); });
+    }
+    bool AddHealth(int32_t n)
+    {
+        return Any([&](ScriptPart& p) { return p.AddHealth(n); });
+    }
+    bool AddExp(int32_t n)
+    {
+        return Any([&](ScriptPart& p) { return p.AddExp(n); });
+    }
+    bool GiveCash(int32_t n)
+    {
+        return Any([&](ScriptPart& p) { return p.GiveCash(n); });
+    }
+    bool GiveItem(std::string_view item, int32_t count)
+    {
+        return Any([&](ScriptPart& p) { return p.GiveItem(item, count); });
+    }
+    bool LoseItem(int32_t item)
+    {
+        return Any([&](ScriptPart& p) { return p.LoseItem(item); });
+    }
+    std::optional<bool> HasItem(int32_t item)
+    {
+        for (auto& part : parts_)
+            if (std::optional<bool> has = part->HasItem(item))
+                return has;
+        return std::nullopt;
+    }
+    bool SetInTown(bool on)
+    {
+        return Any([&](ScriptPart& p) { return p.SetInTown(on); });
+    }
+    bool SetRapids(bool on)
+    {
+        return Any([&](ScriptPart& p) { return p.SetRapids(on); });
+    }
+    bool ShowInfoText(std::string_view text)
+    {
+        return Any([&](ScriptPart& p) { return p.ShowInfoText(text); });
+    }
+    bool ShowTypeText(std::string_view text)
+    {
+        return Any([&](ScriptPart& p) { return p.ShowTypeText(text); });
+    }
+    bool ShowBook(const ScriptBook& book)
+    {
+        return Any([&](ScriptPart& p) { return p.ShowBook(book); });
+    }
+    bool ShowAnimation(const ScriptAnimation& anim)
+    {
+        return Any([&](ScriptPart& p) { return p.ShowAnimation(anim); });
+    }
+    bool OpenShop()
+    {
+        return Any([&](ScriptPart& p) { return p.OpenShop(); });
+    }
+    bool ChangeTile(int32_t layer, int32_t col, int32_t row, int32_t tile, ScriptKind kind)
+    {
+        return Any([&](ScriptPart& p) { return p.ChangeTile(layer, col, row, tile, kind); });
+    }
+    bool PlaySound(std::string_view member)
+    {
+        return Any([&](ScriptPart& p) { return p.PlaySound(member); });
+    }
+    bool AddAmbientSound(std::string_view name)
+    {
+        return Any([&](ScriptPart& p) { return p.AddAmbientSound(name); });
+    }
+    // Every part hears these.
+    void ClearAmbientSounds()
+    {
+        for (auto& part : parts_)
+            part->ClearAmbientSounds();
+    }
+    void SetRandomSound(bool on)
+    {
+        for (auto& part : parts_)
+            part->SetRandomSound(on);
+    }
+    bool LoadItemList(std::string_view name)
+    {
+        return Any([&](ScriptPart& p) { return p.LoadItemList(name); });
+    }
+    bool LoadMonsterList(std::string_view name)
+    {
+        return Any([&](ScriptPart& p) { return p.LoadMonsterList(name); });
+    }
+
+private:
+    template <typename Ask> bool Any(Ask ask)
+    {
+        for (auto& part : parts_)
+            if (ask(*part))
+                return true;
+        return false;
+    }
+
+    std::vector<std::unique_ptr<ScriptPart>> parts_;
 };
 
 } // namespace tarvek

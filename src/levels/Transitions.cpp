@@ -1,19 +1,11 @@
 #include "levels/Transitions.h"
 
-#include "media/Display.h"
 #include "media/PixelFormat.h"
 #include "platform/Clock.h"
 
 namespace tarvek {
 
 namespace {
-
-class DisplayOutput final : public TransitionOutput {
-public:
-    Image& Screen() override { return ScreenImage(); }
-    void Present() override { Flip(); }
-    void Pause(uint32_t ms) override { SleepMs(ms); }
-};
 
 void Draw(Image& screen, int32_t x, int32_t y, const Image& picture)
 {
@@ -23,7 +15,7 @@ void Draw(Image& screen, int32_t x, int32_t y, const Image& picture)
 using Effect = void (*)(Image&, int32_t, int32_t, int32_t, int32_t, int32_t);
 
 // Each level starts again from the untouched picture, so the steps do not add up.
-void EffectSteps(const Image& picture, Effect effect, int32_t first, int32_t step, TransitionOutput& out)
+void EffectSteps(const Image& picture, Effect effect, int32_t first, int32_t step, Presenter& out)
 {
     Image& screen = out.Screen();
     for (int i = 0, level = first; i < 6; ++i, level += step) {
@@ -33,7 +25,7 @@ void EffectSteps(const Image& picture, Effect effect, int32_t first, int32_t ste
     }
 }
 
-void Slide(uint8_t kind, const Image& oldScreen, const Image& newScreen, TransitionOutput& out)
+void Slide(uint8_t kind, const Image& oldScreen, const Image& newScreen, Presenter& out)
 {
     Image& screen = out.Screen();
     const int32_t w = screen.width;
@@ -72,24 +64,18 @@ void Slide(uint8_t kind, const Image& oldScreen, const Image& newScreen, Transit
 
 } // namespace
 
-TransitionOutput& DisplayTransitionOutput()
-{
-    static DisplayOutput output;
-    return output;
-}
+void FadeOut(const Image& picture, Presenter& out) { EffectSteps(picture, Darken, 3, 5, out); }
+void FadeIn(const Image& picture, Presenter& out) { EffectSteps(picture, Darken, 29, -5, out); }
+void WhiteOut(const Image& picture, Presenter& out) { EffectSteps(picture, Lighten, 3, 5, out); }
+void WhiteIn(const Image& picture, Presenter& out) { EffectSteps(picture, Lighten, 29, -5, out); }
 
-void FadeOut(const Image& picture, TransitionOutput& out) { EffectSteps(picture, Darken, 3, 5, out); }
-void FadeIn(const Image& picture, TransitionOutput& out) { EffectSteps(picture, Darken, 29, -5, out); }
-void WhiteOut(const Image& picture, TransitionOutput& out) { EffectSteps(picture, Lighten, 3, 5, out); }
-void WhiteIn(const Image& picture, TransitionOutput& out) { EffectSteps(picture, Lighten, 29, -5, out); }
-
-void PresentBlack(TransitionOutput& out)
+void PresentBlack(Presenter& out)
 {
     FillImage(out.Screen(), 0);
     out.Present();
 }
 
-void RunTransition(uint8_t kind, const Image& oldScreen, const Image& newScreen, TransitionOutput& out)
+void RunTransition(uint8_t kind, const Image& oldScreen, const Image& newScreen, Presenter& out)
 {
     switch (kind) {
     case TransitionBlack:

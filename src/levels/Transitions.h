@@ -4,24 +4,11 @@
 // their own present loop, so the world stands still meanwhile.
 
 #include "media/Image.h"
+#include "media/Presenter.h"
 
 #include <cstdint>
 
-// Where a transition draws, presents and waits. The game's form is the display; tests record.
-
 namespace tarvek {
-
-class TransitionOutput {
-public:
-    virtual ~TransitionOutput() = default;
-    virtual Image& Screen() = 0;
-    // Presents the screen image (a pump point).
-    virtual void Present() = 0;
-    virtual void Pause(uint32_t ms) = 0;
-};
-
-// The display's screen image, Flip and SleepMs.
-TransitionOutput& DisplayTransitionOutput();
 
 enum TransitionKindCode : uint8_t {
     TransitionBlack = 0,
@@ -41,17 +28,17 @@ inline constexpr uint32_t kFlashPauseMs = 1500;
 
 // Plays the transition from oldScreen to newScreen (both at the screen's size). Kind 0 shows one
 // black frame, kind 5 leaves the screen as it is; unknown kinds do what 5 does.
-void RunTransition(uint8_t kind, const Image& oldScreen, const Image& newScreen, TransitionOutput& out);
+void RunTransition(uint8_t kind, const Image& oldScreen, const Image& newScreen, Presenter& out);
 
 // The fade's two halves, also used on their own (sleeping in a bed): the picture through the
 // darkening effect at 3, 8, ..., 28 (out) or 29, 24, ..., 4 (in), one presented frame each.
-void FadeOut(const Image& picture, TransitionOutput& out);
-void FadeIn(const Image& picture, TransitionOutput& out);
+void FadeOut(const Image& picture, Presenter& out);
+void FadeIn(const Image& picture, Presenter& out);
 // The same with the whitening effect.
-void WhiteOut(const Image& picture, TransitionOutput& out);
-void WhiteIn(const Image& picture, TransitionOutput& out);
+void WhiteOut(const Image& picture, Presenter& out);
+void WhiteIn(const Image& picture, Presenter& out);
 
 // Fills the screen with black and presents it.
-void PresentBlack(TransitionOutput& out);
+void PresentBlack(Presenter& out);
 
 } // namespace tarvek

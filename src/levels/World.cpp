@@ -1,15 +1,19 @@
 #include "levels/World.h"
 
 #include "levels/LevelFiles.h"
+#include "levels/LevelHooks.h"
 #include "levels/ScriptStatements.h"
-#include "levels/WorldSeams.h"
+#include "levels/Session.h"
+#include "media/Ambient.h"
+#include "media/Display.h"
 #include "media/Music.h"
+#include "media/Presenter.h"
+#include "media/Resources.h"
 #include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "shell/GameState.h"
-#include "shell/WorldLink.h"
+#include "world/View.h"
 
 #include <optional>
 
@@ -47,8 +51,9 @@ void LogRefused(std::string_view level, const std::string& why)
 } // namespace
 
 tworld::tworld(tStuff* levelArchive, std::span<const std::string> params)
-    : archive_(levelArchive), host_(std::make_unique<WorldScriptHost>(*this)), params_(params.begin(), params.end())
+    : archive_(levelArchive), params_(params.begin(), params.end())
 {
+    host_.Add(std::make_unique<WorldScriptPart>(*this));
     if (archive_)
         members_ = std::make_unique<StuffScriptMembers>(*archive_);
     else
@@ -64,14 +69,12 @@ tworld::~tworld()
 {
     // Objects go first: their destructors may still look at the map or the variables.
     Objects.ClearAll();
-    if (gGame.world == this)
-        gGame.world = nullptr;
 }
 
 void tworld::RunInit()
 {
     TLevelInfo scratch;
-    tarvek::RunScript("init.lvl", ScriptContext{scratch, Vars, *host_, *members_});
+    tarvek::RunScript("init.lvl", ScriptContext{scratch, Vars, host_, *members_});
 }
 
 void tworld::SetParams()
@@ -102,12 +105,6 @@ void tworld::RestartWorld()
     Vars.Clear();
     RunInit();
     SetParams();
-}
-
-void tworld::SetScriptHost(std::unique_ptr<WorldScriptHost> host)
-{
-    if (host)
-        host_ = std::move(host);
 }
 
 bool tworld::RunScript(std::string_view member) { return tarvek::RunScript(member, Context()); }
@@ -177,13 +174,13 @@ void tworld::QueueStaticImages(const std::vector<MapStaticTile>& statics)
 {
     if (statics.empty())
         return;
-    if (!gMakeStaticImage) {
+    if (!gLevelHooks().makeStaticImage) {
         LogLine("map %s: %zu static images skipped, no scenery module", Info.Map.c_str(), statics.size());
         return;
     }
     const tlevel& map = *PendingMap;
     for (const MapStaticTile& s : statics) {
-        std::unique_ptr<tobj> image = gMakeStaticImage(s.col * map.TileWidth(), s.row * map.TileHeight(), s.tile,
+        std::unique_ptr<tobj> image = gLevelHooks().makeStaticImage(s.col * map.TileWidth(), s.row * map.TileHeight(), s.tile,
                                                        map.TileWidth(), map.TileHeight());
         if (!image)
             continue;
@@ -195,7 +192,7 @@ void tworld::QueueStaticImages(const std::vector<MapStaticTile>& statics)
 void tworld::StartMusic()
 {
     const std::string& music = Info.Music;
-    if (music.empty() || music == MusicName || !gGame.soundAvailable)
+    if (music.empty() || music == MusicName || !gSound.available)
         return;
     if (!IsSafeMemberName(music + ".mid")) {
         LogLine("music name %s not allowed", music.c_str());
@@ -221,8 +218,8 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     // What a refused level must give back.
     const TLevelInfo infoBefore = Info;
     const tvarlist varsBefore = Vars;
-    const bool ambientBefore = gGame.ambientOn;
-    const std::vector<std::string> ambientListBefore = gGame.ambientList;
+    const bool ambientBefore = gAmbient.on;
+    const std::vector<std::string> ambientListBefore = gAmbient.list;
     const size_t queuedBefore = Objects.PendingAdditions();
 
     loadEdits_.clear();
@@ -250,8 +247,8 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
         restored.MonsterList = Info.MonsterList;
         Info = std::move(restored);
         Vars = varsBefore;
-        gGame.ambientOn = ambientBefore;
-        gGame.ambientList = ambientListBefore;
+        gAmbient.on = ambientBefore;
+        gAmbient.list = ambientListBefore;
         loadEdits_.clear();
         return false;
     }
@@ -270,9 +267,9 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     TransitionKind = kind;
     Player = hero;
     if (ShiftX != x)
-        CameraX = ShiftX - gGame.screenWidth / 2;
+        gView.cameraX = ShiftX - gDisplay.screenWidth / 2;
     if (ShiftY != y)
-        CameraY = ShiftY - gGame.screenHeight / 2;
+        gView.cameraY = ShiftY - gDisplay.screenHeight / 2;
     ShiftX = x;
     ShiftY = y;
     StartMusic();
@@ -339,12 +336,12 @@ void tworld::SwitchLevel()
         ~EndSwitch() { flag = false; }
     } endSwitch{switching_};
 
-    TransitionOutput& out = Output();
+    Presenter& out = CurrentPresenter();
     Image& screen = out.Screen();
-    Image& oldScreen = FitToScreen(gGame.spare1, screen);
-    Image& newScreen = FitToScreen(gGame.spare2, screen);
+    Image& oldScreen = FitToScreen(gRes.spare1, screen);
+    Image& newScreen = FitToScreen(gRes.spare2, screen);
     if (LevelMap) {
-        gGame.ciderFlag = false;
+        gSession.ciderFlag = false;
         if (TransitionKind != TransitionFlash)
             PresentBlack(out);
         Blit(oldScreen, 0, 0, screen, false, BlitOpaque);
@@ -367,8 +364,8 @@ void tworld::SwitchLevel()
     }
     if (TransitionKind != TransitionBlack) {
         Objects.CalcAll();
-        LevelMap->drawmap(gGame.viewX, gGame.viewY, screen);
-        LevelMap->overmap(gGame.viewX, gGame.viewY, screen);
+        LevelMap->drawmap(gView.x, gView.y, screen);
+        LevelMap->overmap(gView.x, gView.y, screen);
         Blit(newScreen, 0, 0, screen, false, BlitOpaque);
         RunTransition(TransitionKind, oldScreen, newScreen, out);
     } else {

@@ -4,13 +4,13 @@
 // the name changes, its tile set are read) and put in place at the start of the next world step,
 // behind one of the screen transitions.
 
-#include "levels/LevelInfo.h"
+#include "world/LevelInfo.h"
 #include "levels/MapFile.h"
 #include "levels/Script.h"
 #include "levels/ScriptMembers.h"
 #include "levels/Transitions.h"
 #include "levels/VarList.h"
-#include "levels/WorldScriptHost.h"
+#include "levels/WorldScriptPart.h"
 #include "world/tlevel.h"
 #include "world/tobjlist.h"
 
@@ -71,17 +71,14 @@ public:
     // An event script ("chest.readlevel", "letter.iteminfo") with the world's header, variables
     // and host. False when the member is missing or its name is refused.
     bool RunScript(std::string_view member);
-    ScriptContext Context() { return ScriptContext{Info, Vars, *host_, *members_}; }
+    ScriptContext Context() { return ScriptContext{Info, Vars, host_, *members_}; }
 
     // Tile edits of scripts: layer 1 or 3, while a level loads on the pending map (applied when
     // it is read), otherwise on the map on screen. False when there is no map to change.
     bool ChangeTile(int32_t layer, int32_t col, int32_t row, int32_t tile);
 
-    // Later modules install their host, derived from the world's.
-    void SetScriptHost(std::unique_ptr<WorldScriptHost> host);
-    WorldScriptHost& ScriptHostOfWorld() { return *host_; }
-    // Where transitions draw and present; nothing selects the display.
-    void SetTransitionOutput(TransitionOutput* output) { output_ = output; }
+    // The world's statement part comes first; the modules above add theirs.
+    ScriptHost& ScriptHostOfWorld() { return host_; }
 
     int32_t ShiftX = 0;
     int32_t ShiftY = 0;
@@ -111,13 +108,11 @@ private:
     void StartMusic();
     void ClearTheWay();
     bool PlayerAlive() const;
-    TransitionOutput& Output() { return output_ ? *output_ : DisplayTransitionOutput(); }
 
     tStuff* archive_;
     std::unique_ptr<ScriptMembers> members_;
-    std::unique_ptr<WorldScriptHost> host_;
+    ScriptHost host_;
     std::vector<std::string> params_;
-    TransitionOutput* output_ = nullptr;
     std::unique_ptr<TTileSet> pendingTiles_; // the pending level's tile set when its name differs
     std::vector<TileEdit> loadEdits_;        // tile edits of the level script now loading
     bool loading_ = false;

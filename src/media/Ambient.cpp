@@ -2,26 +2,27 @@
 
 #include "media/SoundList.h"
 #include "platform/Random.h"
-#include "shell/GameState.h"
 
 namespace tarvek {
 
+AmbientState gAmbient;
+
 void AmbientTimerTick()
 {
-    if (!gGame.ambientOn)
+    if (!gAmbient.on)
         return;
-    const int32_t threshold = (gGame.ambientRandom - gGame.ambientRange) * gGame.ambientStep + gGame.ambientBase;
-    if (threshold > gGame.ambientCounter) {
-        ++gGame.ambientCounter;
+    const int32_t threshold = (gAmbient.random - gAmbient.range) * gAmbient.step + gAmbient.base;
+    if (threshold > gAmbient.counter) {
+        ++gAmbient.counter;
         return;
     }
-    if (gGame.ambientList.empty())
+    if (gAmbient.list.empty())
         return;
-    const auto pick = static_cast<size_t>(Random(static_cast<int32_t>(gGame.ambientList.size())));
-    PlaySound(gGame.ambientList[pick], 0);
-    gGame.ambientCounter = 0;
-    gGame.ambientRandom = Random(10);
-    ++gGame.ambientCounter;
+    const auto pick = static_cast<size_t>(Random(static_cast<int32_t>(gAmbient.list.size())));
+    PlaySound(gAmbient.list[pick], 0);
+    gAmbient.counter = 0;
+    gAmbient.random = Random(10);
+    ++gAmbient.counter;
 }
 
 } // namespace tarvek

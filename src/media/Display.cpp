@@ -9,6 +9,15 @@
 
 namespace tarvek {
 
+DisplayState gDisplay;
+
+void RequestShake(int32_t duration, int32_t amplitude)
+{
+    gDisplay.shakeRequest = true;
+    gDisplay.shakeDuration = duration;
+    gDisplay.shakeAmplitude = amplitude;
+}
+
 namespace {
 DisplayOptions gOptions;
 bool gActive = false;

@@ -7,6 +7,21 @@
 
 namespace tarvek {
 
+// The screen's size and a shake asked for by the game; the frame draws the shake once and clears
+// the request.
+struct DisplayState {
+    int32_t screenWidth = 640;
+    int32_t screenHeight = 480;
+    bool shakeRequest = false;
+    int32_t shakeDuration = 1;
+    int32_t shakeAmplitude = 10;
+};
+
+extern DisplayState gDisplay;
+
+// Asks the next drawn frame to shake the screen for duration ms by amplitude pixels.
+void RequestShake(int32_t duration, int32_t amplitude);
+
 struct DisplayOptions {
     int scale = 1;
     bool force555 = false;

@@ -5,6 +5,7 @@
 
 namespace tarvek {
 
+MouseState gMouse;
 TKeyBuff gKeyBuff;
 TJoyBuff gJoyDirections;
 TJoyBuff gJoyButtons;

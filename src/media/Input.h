@@ -12,6 +12,16 @@ namespace tarvek {
 
 struct JoyReading;
 
+// The mouse in game pixels. A press while no menu screen runs sets clicked (the hero opens the
+// inventory on it); the menu screens read the position.
+struct MouseState {
+    bool clicked = false;
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+extern MouseState gMouse;
+
 // The key buffer. Entries keep whether they came from typing, so an input box never takes a
 // function key's code (F1 is 112, the same number as 'p') for a letter.
 class TKeyBuff {

@@ -3,9 +3,10 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "shell/GameState.h"
 
 namespace tarvek {
+
+bool gMusicOn = true;
 
 namespace {
 
@@ -16,7 +17,7 @@ void MusicError(const char* what)
 {
     Audio().MusicClose();
     gMusicOpen = false;
-    gGame.musicOn = false;
+    gMusicOn = false;
     LogLine("music off for this run: %s %s", what, gMusicFile.c_str());
 }
 
@@ -28,7 +29,7 @@ std::string MusicFileName(std::string_view name) { return "music\\" + std::strin
 
 void PlayMusic(std::string_view fileName)
 {
-    if (!gGame.musicOn)
+    if (!gMusicOn)
         return;
     Audio().MusicClose();
     gMusicOpen = false;
@@ -69,7 +70,7 @@ void ProcessMusicEvents()
 {
     if (!Audio().MusicTakeFinished() || !gMusicOpen)
         return;
-    if (!gGame.musicOn) {
+    if (!gMusicOn) {
         StopMusic();
         return;
     }

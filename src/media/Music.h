@@ -11,6 +11,9 @@
 
 namespace tarvek {
 
+// Music on or off: the start-up's choice, the M key and the options; a player error turns it off.
+extern bool gMusicOn;
+
 bool MusicAvailable();
 // "music\" + name + ".mid"
 std::string MusicFileName(std::string_view name);

@@ -1,13 +1,15 @@
 #include "media/SoundList.h"
 
+#include "media/Display.h"
 #include "media/Stuff.h"
 #include "platform/Log.h"
-#include "shell/GameState.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace tarvek {
+
+SoundSwitches gSound;
 
 std::unique_ptr<tsoundlist> gSoundList;
 
@@ -25,7 +27,7 @@ tsoundlist::tsoundlist(WaveLoader loader) : loader_(std::move(loader)) {}
 // The entries free their chunks before the archive goes.
 tsoundlist::~tsoundlist() = default;
 
-bool tsoundlist::Enabled() const { return gGame.soundAvailable && gGame.soundOn && Audio().IsOpen(); }
+bool tsoundlist::Enabled() const { return gSound.available && gSound.on && Audio().IsOpen(); }
 
 void tsoundlist::PlaySound(std::string_view name, int32_t pan)
 {
@@ -116,7 +118,7 @@ void SetEffectsPaused(bool paused) { Audio().PauseEffects(paused); }
 
 int32_t PanFromX(int32_t x)
 {
-    const int32_t half = gGame.screenWidth / 2;
+    const int32_t half = gDisplay.screenWidth / 2;
     if (half <= 0)
         return 0;
     // The original value runs past the ends for positions off the screen.

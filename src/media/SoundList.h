@@ -17,6 +17,15 @@ namespace tarvek {
 
 class tStuff;
 
+// Whether a sound device was opened at start-up, and whether effects are on (the S key, the
+// options). Effects play only while both hold.
+struct SoundSwitches {
+    bool available = true;
+    bool on = true;
+};
+
+extern SoundSwitches gSound;
+
 class tsoundlist {
 public:
     // Loads the named effect into the buffer; true when the buffer holds it.

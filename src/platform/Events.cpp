@@ -192,7 +192,10 @@ bool PlatformKeyHeld(int code)
     return false;
 }
 
-void InjectKey(int sdlKey, bool down) { PushKeyEvent(static_cast<SDL_Keycode>(sdlKey), down); }
+// The harness's key numbers are SDL's own keys: they go back into the queue as they came.
+int KeyFromHarnessName(const std::string& name) { return static_cast<int>(SdlKeyFromHarnessName(name)); }
+
+void InjectKey(int key, bool down) { PushKeyEvent(static_cast<SDL_Keycode>(key), down); }
 
 void InjectText(const char* utf8)
 {

@@ -39,8 +39,11 @@ void ResetEventState();
 // "mousedown 10 20"), for --record.
 void SetInputRecorder(std::function<void(const std::string& line)> recorder);
 
-// Input the harness feeds in as if it came from the devices.
-void InjectKey(int sdlKey, bool down);
+// Input the harness feeds in as if it came from the devices. A key is named as the harness
+// language names it ("Return", "LShift", "a", "F5"); KeyFromHarnessName gives the number
+// InjectKey takes, 0 for an unknown name.
+int KeyFromHarnessName(const std::string& name);
+void InjectKey(int key, bool down);
 void InjectText(const char* utf8);
 void InjectMouseButton(int x, int y, int button, bool down);
 void InjectMouseMove(int x, int y);

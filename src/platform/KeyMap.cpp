@@ -168,7 +168,7 @@ std::vector<SDL_Scancode> ScancodesForVirtualKey(int code)
     return out;
 }
 
-SDL_Keycode KeyFromHarnessName(const std::string& name)
+SDL_Keycode SdlKeyFromHarnessName(const std::string& name)
 {
     struct Alias {
         const char* name;

@@ -20,6 +20,6 @@ std::vector<int> TypedCodesFromText(const char* utf8);
 // The scancodes whose state answers a poll of the virtual-key code.
 std::vector<SDL_Scancode> ScancodesForVirtualKey(int code);
 // Harness key names ("Return", "LShift", "a", "F5") to SDL keys; SDLK_UNKNOWN when unknown.
-SDL_Keycode KeyFromHarnessName(const std::string& name);
+SDL_Keycode SdlKeyFromHarnessName(const std::string& name);
 
 } // namespace tarvek

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tarvek {
 
@@ -13,6 +14,22 @@ bool gHeadless = false;
 
 bool PlatformHeadless() { return gHeadless; }
 void SetPlatformHeadless(bool headless) { gHeadless = headless; }
+
+bool PlatformStart(bool headless)
+{
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SetPlatformHeadless(headless);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "tarvek: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void PlatformStop() { SDL_Quit(); }
 
 void ShowMessageBox(const std::string& title, const std::string& text)
 {

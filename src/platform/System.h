@@ -18,4 +18,11 @@ void DesktopSize(int& width, int& height);
 bool PlatformHeadless();
 void SetPlatformHeadless(bool headless);
 
+// Starts the platform's video, events and timers; headless selects the dummy drivers (a real
+// event queue and renderer, but no window system or device). False, with the reason on stderr,
+// when it cannot start.
+bool PlatformStart(bool headless);
+// The last step of the program's shutdown.
+void PlatformStop();
+
 } // namespace tarvek

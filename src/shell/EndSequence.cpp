@@ -1,13 +1,15 @@
 // The credits, the ending pictures, the finish screen and the letter.
 
+#include "levels/Session.h"
 #include "media/Display.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
 #include "media/SoundList.h"
-#include "media/Stuff.h"
 #include "media/SpriteCache.h"
+#include "media/Stuff.h"
 #include "platform/Clock.h"
-#include "shell/Resources.h"
+#include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/ShellInput.h"
 
@@ -58,7 +60,7 @@ void Credits()
     if (key == kKeyEscape || key == kKeySpace || (joy.pressed & kJoyButton1To4)) {
         ClearInputBuffers();
         // Skipping the credits also ends the game in progress: Escape no longer resumes it.
-        gGame.gameInProgress = false;
+        gSession.gameInProgress = false;
         LeaveCredits();
         return;
     }

@@ -1,10 +1,11 @@
 #include "shell/GameFrame.h"
 
+#include "levels/Session.h"
 #include "media/Display.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "shell/GameState.h"
-#include "shell/WorldLink.h"
+#include "world/View.h"
 #include "world/tobjlist.h"
 
 namespace tarvek {
@@ -54,23 +55,23 @@ void GameFrame()
     const uint32_t t0 = TickCount();
     GameWorld* world = CurrentWorld();
     if (world && world->HasMap()) {
-        ++gGame.frameCounter;
+        ++gView.frameCounter;
         tobjlist& objects = world->Objects();
         if (tobj* hero = objects.FindKind(1); hero && HeroShakesScreen(*hero)) {
             const int32_t dx = Random(30) - 15;
-            gGame.viewX += dx;
-            CameraX += dx;
+            gView.x += dx;
+            gView.cameraX += dx;
             const int32_t dy = Random(30) - 15;
-            gGame.viewY += dy;
-            CameraY += dy;
+            gView.y += dy;
+            gView.cameraY += dy;
         }
         Image& screen = ScreenImage();
-        world->DrawGround(gGame.viewX, gGame.viewY, screen);
+        world->DrawGround(gView.x, gView.y, screen);
         objects.DrawAll();
-        world->DrawUpper(gGame.viewX, gGame.viewY, screen);
-        if (gGame.shakeRequest) {
-            gGame.shakeRequest = false;
-            ScreenShake(gGame.shakeDuration, gGame.shakeAmplitude, [&objects] { objects.DrawStatusAll(); });
+        world->DrawUpper(gView.x, gView.y, screen);
+        if (gDisplay.shakeRequest) {
+            gDisplay.shakeRequest = false;
+            ScreenShake(gDisplay.shakeDuration, gDisplay.shakeAmplitude, [&objects] { objects.DrawStatusAll(); });
         }
         objects.DrawStatusAll();
         Flip();

@@ -25,15 +25,15 @@ void FormKeyPress(int code) { gKeyBuff.AddKey(code, true); }
 
 void FormMouseDown(int x, int y, int /*button*/)
 {
-    gGame.mouseClicked = !gGame.guiRunning;
-    gGame.mouseX = x;
-    gGame.mouseY = y;
+    gMouse.clicked = !gGame.guiRunning;
+    gMouse.x = x;
+    gMouse.y = y;
 }
 
 void FormMouseMove(int x, int y)
 {
-    gGame.mouseX = x;
-    gGame.mouseY = y;
+    gMouse.x = x;
+    gMouse.y = y;
 }
 
 void FormActivate(bool active)

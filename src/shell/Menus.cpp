@@ -1,15 +1,17 @@
 // The main menu and its options menu over the menu picture, with the spinning-sword cursor.
 
+#include "levels/Session.h"
+#include "media/Ambient.h"
 #include "media/Display.h"
 #include "media/Font.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
 #include "media/SoundList.h"
 #include "shell/GameFrame.h"
-#include "shell/Resources.h"
+#include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/ShellInput.h"
-#include "shell/WorldLink.h"
 
 namespace tarvek {
 
@@ -38,9 +40,9 @@ void GoToMainMenu()
 // "Load" and "Save" start from a fresh world when the hero has died.
 void DropDeadWorld()
 {
-    if (gGame.heroDead && CurrentWorld()) {
+    if (gSession.heroDead && CurrentWorld()) {
         FreeWorld();
-        gGame.heroDead = false;
+        gSession.heroDead = false;
     }
 }
 
@@ -87,8 +89,8 @@ void EnterMainMenu()
     // The looping sound is only paused, so that resuming the game can go on with it.
     if (gSoundList)
         gSoundList->PauseLooping(true);
-    gShell.ambientSaved = gGame.ambientOn;
-    gGame.ambientOn = false;
+    gShell.ambientSaved = gAmbient.on;
+    gAmbient.on = false;
     PlayMusic("music\\mox1.mid");
     ClearInputBuffers();
     gGame.screenProc = MainMenu;
@@ -97,7 +99,7 @@ void EnterMainMenu()
 void ResumeGame()
 {
     // A click in the menu must not open the inventory at the hero's first step.
-    gGame.mouseClicked = false;
+    gMouse.clicked = false;
     gGame.screenProc = GameFrame;
 }
 
@@ -121,11 +123,11 @@ void MainMenu()
                                       key == kKeyDown || (joyEvent & kJoyDown));
     if (key == kKeyEscape) {
         GameWorld* world = CurrentWorld();
-        if (gGame.gameInProgress && !gGame.heroDead && world && world->HasMap()) {
+        if (gSession.gameInProgress && !gSession.heroDead && world && world->HasMap()) {
             if (gSoundList)
                 gSoundList->PauseLooping(false);
             PlayMusic(MusicFileName(world->MusicName()));
-            gGame.ambientOn = gShell.ambientSaved;
+            gAmbient.on = gShell.ambientSaved;
             ResumeGame();
             ClearInputBuffers();
         }

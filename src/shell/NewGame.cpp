@@ -1,13 +1,14 @@
 // Starting a game: a fresh sprite cache, the world, the hero at the configured start, the start
 // level, the joystick reader and the camera on the hero.
 
+#include "levels/Session.h"
 #include "media/Input.h"
+#include "media/Resources.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
 #include "shell/GameFrame.h"
-#include "shell/Resources.h"
 #include "shell/Screens.h"
-#include "shell/WorldLink.h"
+#include "world/View.h"
 #include "world/tobj.h"
 #include "world/tobjlist.h"
 
@@ -19,15 +20,15 @@ void AddHero(GameWorld* world)
 {
     if (!world)
         return;
-    if (auto hero = CreateHero(gGame.startX, gGame.startY))
+    if (auto hero = CreateHero(gSession.startX, gSession.startY))
         world->Objects().Add(std::move(hero));
 }
 
 void StartPlay()
 {
     gRes.joystick = std::make_unique<Tjoy>();
-    CameraX = gGame.startX - 320;
-    CameraY = gGame.startY - 240;
+    gView.cameraX = gSession.startX - 320;
+    gView.cameraY = gSession.startY - 240;
     ResumeGame();
 }
 
@@ -38,9 +39,9 @@ void FreshStart()
 {
     gRes.spriteCache = std::make_unique<titemlist>();
     StopLooping();
-    gGame.ciderFlag = false;
-    gGame.gameInProgress = true;
-    gGame.heroDead = false;
+    gSession.ciderFlag = false;
+    gSession.gameInProgress = true;
+    gSession.heroDead = false;
 }
 
 } // namespace
@@ -52,7 +53,7 @@ void NewGame()
     if (world) {
         world->Reset();
         AddHero(world);
-        world->LoadLevel(gGame.startLevel);
+        world->LoadLevel(gSession.startLevel);
     }
     StartPlay();
 }

@@ -1,6 +1,8 @@
 #include "shell/Program.h"
 
-#include "actors/HeroProbe.h"
+#include "harness/GameProbe.h"
+#include "harness/InputRecorder.h"
+#include "levels/Session.h"
 #include "media/Display.h"
 #include "media/SoundList.h"
 #include "platform/Clock.h"
@@ -11,12 +13,12 @@
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "shell/GameState.h"
-#include "shell/Harness.h"
+#include "harness/Harness.h"
 #include "shell/MainLoop.h"
-#include "shell/Resources.h"
+#include "shell/Modules.h"
+#include "media/Resources.h"
 #include "shell/Startup.h"
 
-#include <SDL.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,29 +51,22 @@ void Shutdown()
     ClearLoopHooks();
     SetWindowTimers(nullptr, nullptr);
     // The sound list lets its buffers go while the sound device still exists.
+    FreeWorld();
     ReleaseSharedResources();
     ReleaseSound();
     AllowScreenSaver(true);
     ReleaseDisplay();
     JoystickClose();
-    SDL_Quit();
+    PlatformStop();
 }
 
 } // namespace
 
 int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
 {
-    if (options.headless) {
-        // The dummy drivers: a real SDL event queue and renderer, but no window system or device.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    SetPlatformHeadless(options.headless);
     ResetEventState();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "tarvek: cannot start SDL: %s\n", SDL_GetError());
+    if (!PlatformStart(options.headless))
         return 1;
-    }
     SetLogEnabled(options.log || LogEnabled());
     SetDataDir(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
     if (!options.saveDir.empty())
@@ -84,12 +79,14 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     SetFileWarningsShown(options.window && !options.headless);
 
     Harness harness;
-    HeroProbe probe;
+    InstallHarnessHooks();
+    GameProbe probe;
+    AddProbeParts(probe);
     InputRecorder recorder;
     bool scripted = !options.script.empty();
     if (scripted) {
         if (!harness.Load(options.script, options.timeoutMs)) {
-            SDL_Quit();
+            PlatformStop();
             return 2;
         }
         SetPumpHook([&harness] { harness.Tick(); });

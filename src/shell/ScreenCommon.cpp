@@ -2,13 +2,14 @@
 #include "media/Font.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
 #include "media/Stuff.h"
 #include "platform/Events.h"
 #include "platform/Log.h"
 #include "shell/GameFrame.h"
-#include "shell/Harness.h"
+#include "shell/GameState.h"
 #include "shell/MainLoop.h"
-#include "shell/Resources.h"
+#include "shell/ScreenNames.h"
 #include "shell/Screens.h"
 #include "shell/ShellInput.h"
 
@@ -18,6 +19,7 @@
 namespace tarvek {
 
 ShellState gShell;
+MenuScreens gScreens;
 
 ShellState::ShellState() = default;
 ShellState::~ShellState() = default;

@@ -14,6 +14,22 @@
 namespace tarvek {
 
 class tStuff;
+class TGUI;
+
+// The menu screens the GUI module builds at start-up; a screen not built stays empty and
+// opening it does nothing.
+struct MenuScreens {
+    TGUI* inventory = nullptr;
+    TGUI* bell = nullptr;
+    TGUI* shop = nullptr;
+    TGUI* save = nullptr;
+    TGUI* load = nullptr;
+    TGUI* yesNo = nullptr;
+    TGUI* finish = nullptr;
+    TGUI* help = nullptr;
+};
+
+extern MenuScreens gScreens;
 
 // The durations of the pictures of each sequence, in ms.
 constexpr uint32_t kTitlePictureMs = 3000;

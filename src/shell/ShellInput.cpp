@@ -1,7 +1,7 @@
 #include "shell/ShellInput.h"
 
 #include "media/Input.h"
-#include "shell/Resources.h"
+#include "media/Resources.h"
 #include "shell/Screens.h"
 
 namespace tarvek {

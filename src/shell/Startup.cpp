@@ -1,7 +1,6 @@
 #include "shell/Startup.h"
 
-#include "actors/Player.h"
-#include "levels/LevelWorld.h"
+#include "levels/Session.h"
 
 #include "media/Ambient.h"
 #include "media/Display.h"
@@ -16,7 +15,8 @@
 #include "shell/GameState.h"
 #include "shell/MainLoop.h"
 #include "shell/MainWindow.h"
-#include "shell/Resources.h"
+#include "shell/Modules.h"
+#include "media/Resources.h"
 #include "shell/Screens.h"
 
 #include <charconv>
@@ -83,16 +83,16 @@ bool ReadGameConfig()
     if (!lines)
         return false;
     const GameConfig config = ParseGameConfig(*lines);
-    gGame.startX = config.startX;
-    gGame.startY = config.startY;
-    gGame.startLevel = config.startLevel;
+    gSession.startX = config.startX;
+    gSession.startY = config.startY;
+    gSession.startLevel = config.startLevel;
     return true;
 }
 
 bool InitGame(const ProgramOptions& options)
 {
-    gGame.musicOn = !options.noMusic;
-    gGame.soundOn = !options.noSound;
+    gMusicOn = !options.noMusic;
+    gSound.on = !options.noSound;
     // The archives first: without them there is no game to show.
     gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
     gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
@@ -107,27 +107,27 @@ bool InitGame(const ProgramOptions& options)
     }
     InstallMainWindowHandlers();
     ShowMousePointer(false);
-    gGame.screenWidth = 640;
-    gGame.screenHeight = 480;
-    if (!SetupDisplay(gGame.screenWidth, gGame.screenHeight, gGame.fullScreen, 1, 16)) {
+    gDisplay.screenWidth = 640;
+    gDisplay.screenHeight = 480;
+    if (!SetupDisplay(gDisplay.screenWidth, gDisplay.screenHeight, gGame.fullScreen, 1, 16)) {
         std::fprintf(stderr, "tarvek: the display cannot be set up\n");
         return false;
     }
     AllowScreenSaver(false);
 
-    CreateImage(gGame.spare1, gGame.screenWidth, gGame.screenHeight);
-    CreateImage(gGame.spare2, gGame.screenWidth, gGame.screenHeight);
+    CreateImage(gRes.spare1, gDisplay.screenWidth, gDisplay.screenHeight);
+    CreateImage(gRes.spare2, gDisplay.screenWidth, gDisplay.screenHeight);
     gRes.spriteCache = std::make_unique<titemlist>();
     gSoundList = std::make_unique<tsoundlist>("sounds.stuff");
     gRes.spinSwordFrames = gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
     gRes.spriteCache->LoadSpriteSet(gRes.textBox, 0, "textbox");
 
-    gGame.soundAvailable = SetupSound();
+    gSound.available = SetupSound();
     // Without a device the game starts with effects and music off, as it always did.
-    if (!gGame.soundAvailable)
-        gGame.soundOn = false;
+    if (!gSound.available)
+        gSound.on = false;
     if (!Audio().MidiAvailable())
-        gGame.musicOn = false;
+        gMusicOn = false;
 
     gRes.spriteCache->LoadSpriteSet(gRes.gameFont, 255, "gamefont");
     gRes.spriteCache->LoadSpriteSet(gRes.displayFont, 255, "displayfont");
@@ -137,8 +137,7 @@ bool InitGame(const ProgramOptions& options)
     SetWindowTimers(KeyTimerTimer, AmbientTimerTick);
     AddLoopHook(ProcessMusicEvents);
     RegisterScreenNames();
-    InstallLevelWorld(options.params);
-    InstallHeroModule();
+    InstallModules(options.params);
     gGame.screenProc = TitleStart;
     return true;
 }

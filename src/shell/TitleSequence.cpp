@@ -5,9 +5,10 @@
 #include "media/Display.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/Resources.h"
 #include "media/Stuff.h"
 #include "platform/Clock.h"
-#include "shell/Resources.h"
+#include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/ShellInput.h"
 

@@ -1,6 +1,7 @@
 #include "world/tlevel.h"
 
-#include "shell/GameState.h"
+#include "world/View.h"
+
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ void tlevel::clearUncovered(Image& screen, int32_t frame) const
 void tlevel::drawmap(int32_t offsetX, int32_t offsetY, Image& screen)
 {
     window_ = ComputeWindow(offsetX, offsetY, screen.width, screen.height);
-    const int32_t frame = gGame.frameCounter;
+    const int32_t frame = gView.frameCounter;
     clearUncovered(screen, frame);
     visit(1, [&](int32_t tile, int64_t sx, int64_t sy) {
         if (const TTile* shown = Tiles().Shown(tile, frame))
@@ -129,7 +130,7 @@ void tlevel::drawmap(int32_t offsetX, int32_t offsetY, Image& screen)
 
 void tlevel::overmap(int32_t, int32_t, Image& screen)
 {
-    const int32_t frame = gGame.frameCounter;
+    const int32_t frame = gView.frameCounter;
     visit(3, [&](int32_t tile, int64_t sx, int64_t sy) {
         const TTile* shown = Tiles().Shown(tile, frame);
         if (!shown)

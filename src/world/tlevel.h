@@ -2,7 +2,7 @@
 // A level map that draws itself into the screen image in two passes around the world objects:
 // the ground layer below them (drawmap) and the upper layer above them (overmap).
 
-#include "levels/LevelInfo.h"
+#include "world/LevelInfo.h"
 #include "media/Image.h"
 #include "world/TMapp.h"
 

@@ -4,18 +4,23 @@
 // table, recorded level loads and a key state the test sets.
 
 #include "actors/HeroObjects.h"
+#include "support/GameGlobals.h"
 #include "actors/Player.h"
 #include "actors/PlayerActions.h"
+#include "levels/Session.h"
+#include "levels/LevelWorld.h"
 #include "levels/World.h"
+#include "media/Presenter.h"
 #include "media/Display.h"
 #include "media/Input.h"
 #include "media/MediaFixtures.h"
+#include "media/Resources.h"
 #include "media/SpriteCache.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/GameState.h"
-#include "shell/Resources.h"
-#include "shell/WorldLink.h"
+#include "shell/Screens.h"
+#include "world/View.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,14 @@ inline std::vector<int32_t>& Pauses()
     return pauses;
 }
 
+// The hero's splash pauses go into Pauses() instead of waiting.
+class PauseRecorder final : public Presenter {
+public:
+    Image& Screen() override { return ScreenImage(); }
+    void Present() override { Flip(); }
+    void Pause(uint32_t ms) override { Pauses().push_back(static_cast<int32_t>(ms)); }
+};
+
 struct LevelRequest {
     std::string level;
     int32_t shiftX, shiftY;
@@ -90,14 +103,20 @@ protected:
         WriteSet("gameover", 1, 0x1d00);
         WriteSet("bolt", 16, 0x1e00);
         SetDataDir(dir_);
-        gGame = GameState{};
+        ResetGameGlobals();
         gRes.spriteCache = std::make_unique<titemlist>();
         gKeyBuff.ClearKey();
         HeldKeys().clear();
         Pauses().clear();
-        gHeroKeyHeld = [](int32_t code) { return HeldKeys().count(code) > 0; };
-        gHeroPause = [](int32_t ms) { Pauses().push_back(ms); };
         savedHooks_ = gHeroHooks();
+        gHeroHooks().keyHeld = [](int32_t code) { return HeldKeys().count(code) > 0; };
+        // The shell's own menu and ending, as the game wires them, counted.
+        gHeroHooks().openMainMenu = [this] {
+            ++mainMenuOpened;
+            EnterMainMenu();
+        };
+        gHeroHooks().startEnding = [this] { ++endingStarted; };
+        SetPresenter(&presenter_);
         gHeroHooks().loadLevel = [this](tPlayer&, std::string_view level, int32_t sx, int32_t sy) {
             loads.push_back({std::string(level), sx, sy});
             return acceptLoads;
@@ -109,10 +128,10 @@ protected:
                                             "msg default", "line 0"};
         };
         MakeTiles();
-        world = std::make_unique<tworld>(nullptr);
-        gGame.world = world.get();
+        InstallWorld(std::make_unique<LevelWorld>(nullptr, std::span<const std::string>{}));
+        world = ActiveWorld();
         MakeMap(30, 20);
-        CameraX = CameraY = 0;
+        gView.cameraX = gView.cameraY = 0;
         ActionKeyLatch = AttackKeyLatch = 0;
         AttackAllowed = true;
         gFallCounter = 0;
@@ -120,15 +139,16 @@ protected:
 
     void TearDown() override
     {
-        gGame.world = nullptr;
-        world.reset();
+        FreeWorld();
+        world = nullptr;
+        SetPresenter(nullptr);
         gRes.spriteCache.reset();
         gHeroHooks() = savedHooks_;
         gKeyBuff.ClearKey();
         HeldKeys().clear();
         gWalkThrough = false;
-        gGame = GameState{};
-        CameraX = CameraY = 0;
+        ResetGameGlobals();
+        gView.cameraX = gView.cameraY = 0;
         ActionKeyLatch = AttackKeyLatch = 0;
         std::error_code ec;
         fs::remove_all(dir_, ec);
@@ -254,11 +274,14 @@ protected:
 
     fs::path dir_;
     TTileSet tiles;
-    std::unique_ptr<tworld> world;
+    tworld* world = nullptr;
+    int mainMenuOpened = 0;
+    int endingStarted = 0;
     tPlayer* hero = nullptr;
     std::vector<LevelRequest> loads;
     bool acceptLoads = true;
     HeroHooks savedHooks_;
+    PauseRecorder presenter_;
 };
 
 } // namespace herotest

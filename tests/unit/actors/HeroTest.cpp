@@ -1,8 +1,18 @@
 #include "HeroFixture.h"
+#include "shell/Modules.h"
 
 #include "media/Font.h"
 #include "platform/KeyCodes.h"
 #include "shell/Screens.h"
+#include "levels/LevelHooks.h"
+#include "levels/Session.h"
+#include "media/Ambient.h"
+#include "media/Display.h"
+#include "media/Music.h"
+#include "media/Resources.h"
+#include "media/SoundList.h"
+#include "shell/GameState.h"
+#include "world/View.h"
 
 namespace tarvek {
 
@@ -189,13 +199,13 @@ TEST_F(HeroCore, CameraFollowsAndStaysOnTheMap)
     for (const Case& c : cases) {
         world->Objects.ClearAll();
         PlaceHero(c.x, c.y);
-        CameraX = c.cameraX;
-        CameraY = c.cameraY;
+        gView.cameraX = c.cameraX;
+        gView.cameraY = c.cameraY;
         Step();
-        EXPECT_EQ(CameraX, c.wantX) << c.x << "," << c.y;
-        EXPECT_EQ(CameraY, c.wantY) << c.x << "," << c.y;
-        EXPECT_EQ(gGame.viewX, CameraX);
-        EXPECT_EQ(gGame.viewY, CameraY);
+        EXPECT_EQ(gView.cameraX, c.wantX) << c.x << "," << c.y;
+        EXPECT_EQ(gView.cameraY, c.wantY) << c.x << "," << c.y;
+        EXPECT_EQ(gView.x, gView.cameraX);
+        EXPECT_EQ(gView.y, gView.cameraY);
     }
 }
 
@@ -293,25 +303,26 @@ TEST_F(HeroCore, WaterTintsTheLowerBody)
 TEST_F(HeroCore, DeathShowsGameOverUntilSpaceIsPressedAfresh)
 {
     CreateImage(ScreenImage(), 640, 480);
-    gGame.gameInProgress = true;
-    gGame.musicOn = false;
+    gSession.gameInProgress = true;
+    gMusicOn = false;
     tPlayer& p = PlaceHero(200, 200);
     Hold(vk::Space);
     p.HitPoints = 0;
     p.changeaction(p.HitAction);
     Step(12);
     EXPECT_EQ(p.action, p.DeathAction);
-    EXPECT_TRUE(gGame.heroDead);
+    EXPECT_TRUE(gSession.heroDead);
     EXPECT_FALSE(p.canBeHit);
     p.DrawStatus();
     // Space still held from the fight: the picture stays.
     EXPECT_EQ(ScreenImage().at(0, 0), FrameColour(0x1d00, 0));
-    EXPECT_TRUE(gGame.gameInProgress);
+    EXPECT_TRUE(gSession.gameInProgress);
     Release(vk::Space);
     p.DrawStatus();
     Hold(vk::Space);
     p.DrawStatus();
-    EXPECT_FALSE(gGame.gameInProgress);
+    EXPECT_FALSE(gSession.gameInProgress);
+    EXPECT_EQ(mainMenuOpened, 1);
     EXPECT_EQ(gGame.screenProc, &MainMenu);
     ScreenImage() = Image{};
 }
@@ -319,11 +330,22 @@ TEST_F(HeroCore, DeathShowsGameOverUntilSpaceIsPressedAfresh)
 TEST_F(HeroCore, EscapeGoesToTheMainMenu)
 {
     PlaceHero(200, 200);
-    gGame.ambientOn = true;
+    gAmbient.on = true;
     gKeyBuff.AddKey(vk::Escape, true);
     Step();
+    EXPECT_EQ(mainMenuOpened, 1);
     EXPECT_EQ(gGame.screenProc, &MainMenu);
-    EXPECT_FALSE(gGame.ambientOn);
+    EXPECT_FALSE(gAmbient.on);
+}
+
+TEST_F(HeroCore, GameWinStartsTheEndingFromTheHerosStep)
+{
+    PlaceHero(200, 200);
+    Step();
+    EXPECT_EQ(endingStarted, 0);
+    world->Vars.Assign("gamewin = true");
+    Step();
+    EXPECT_EQ(endingStarted, 1);
 }
 
 TEST_F(HeroCore, F5RequestsTheShakeAndSoundTogglesOncePerPress)
@@ -331,23 +353,23 @@ TEST_F(HeroCore, F5RequestsTheShakeAndSoundTogglesOncePerPress)
     PlaceHero(200, 200);
     Hold(vk::F1 + 4);
     Step();
-    EXPECT_TRUE(gGame.shakeRequest);
-    EXPECT_EQ(gGame.shakeDuration, 1000);
+    EXPECT_TRUE(gDisplay.shakeRequest);
+    EXPECT_EQ(gDisplay.shakeDuration, 1000);
     Release(vk::F1 + 4);
-    const bool before = gGame.soundOn;
+    const bool before = gSound.on;
     Hold('S');
     Step(5);
-    EXPECT_NE(gGame.soundOn, before);
+    EXPECT_NE(gSound.on, before);
     Release('S');
     Step();
     Hold('S');
     Step();
-    EXPECT_EQ(gGame.soundOn, before);
+    EXPECT_EQ(gSound.on, before);
 }
 
 TEST_F(HeroCore, ShakeFlagReachesTheFrameLoop)
 {
-    InstallHeroModule();
+    InstallModules({});
     std::unique_ptr<tobj> made = CreateHero(100, 120);
     ASSERT_NE(made, nullptr);
     auto* p = dynamic_cast<tPlayer*>(made.get());
@@ -356,8 +378,7 @@ TEST_F(HeroCore, ShakeFlagReachesTheFrameLoop)
     EXPECT_FALSE(HeroShakesScreen(*p));
     p->ShakeScreen = true;
     EXPECT_TRUE(HeroShakesScreen(*p));
-    SetHeroFactory(nullptr);
-    SetHeroShakeTest(nullptr);
+    UninstallModules();
 }
 
 } // namespace

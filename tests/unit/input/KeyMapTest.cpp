@@ -84,14 +84,14 @@ TEST(KeyMap, PollingScancodes)
 
 TEST(KeyMap, HarnessNames)
 {
-    EXPECT_EQ(KeyFromHarnessName("Return"), SDLK_RETURN);
-    EXPECT_EQ(KeyFromHarnessName("LShift"), SDLK_LSHIFT);
-    EXPECT_EQ(KeyFromHarnessName("LCtrl"), SDLK_LCTRL);
-    EXPECT_EQ(KeyFromHarnessName("a"), SDLK_a);
-    EXPECT_EQ(KeyFromHarnessName("A"), SDLK_a);
-    EXPECT_EQ(KeyFromHarnessName("F12"), SDLK_F12);
-    EXPECT_EQ(KeyFromHarnessName("Left_Shift"), SDLK_LSHIFT);
-    EXPECT_EQ(KeyFromHarnessName("NoSuchKey"), SDLK_UNKNOWN);
+    EXPECT_EQ(SdlKeyFromHarnessName("Return"), SDLK_RETURN);
+    EXPECT_EQ(SdlKeyFromHarnessName("LShift"), SDLK_LSHIFT);
+    EXPECT_EQ(SdlKeyFromHarnessName("LCtrl"), SDLK_LCTRL);
+    EXPECT_EQ(SdlKeyFromHarnessName("a"), SDLK_a);
+    EXPECT_EQ(SdlKeyFromHarnessName("A"), SDLK_a);
+    EXPECT_EQ(SdlKeyFromHarnessName("F12"), SDLK_F12);
+    EXPECT_EQ(SdlKeyFromHarnessName("Left_Shift"), SDLK_LSHIFT);
+    EXPECT_EQ(SdlKeyFromHarnessName("NoSuchKey"), SDLK_UNKNOWN);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ const char* HowName(CreateHow how)
 }
 
 // Writes every call it gets as one line of text.
-class RecordingHost : public ScriptHost {
+class RecordingHost : public ScriptPart {
 public:
     std::vector<std::string> calls;
     std::set<int32_t> owned;
@@ -97,9 +98,10 @@ class ScriptFixture : public ::testing::Test {
 protected:
     TLevelInfo info;
     tvarlist vars;
-    RecordingHost host;
+    ScriptHost parts;
+    RecordingHost& host = parts.Add(std::make_unique<RecordingHost>());
     MemoryScriptMembers members;
-    ScriptContext ctx{info, vars, host, members};
+    ScriptContext ctx{info, vars, parts, members};
 
     // Runs text as an event script and answers the calls it made.
     std::vector<std::string> Event(std::string_view text)
@@ -412,7 +414,7 @@ TEST_F(ScriptFixture, SavedGameTextKeepsSemicolons)
     TLevelInfo loadedInfo;
     loadedInfo.AllResources = true;
     host.calls.clear();
-    RunScriptLines("save", lines, ScriptKind::SavedGame, ScriptContext{loadedInfo, loaded, host, members});
+    RunScriptLines("save", lines, ScriptKind::SavedGame, ScriptContext{loadedInfo, loaded, parts, members});
     EXPECT_EQ(loaded.ValueText("note"), "a;b");
     EXPECT_EQ(loaded.ValueText("pad"), " pad ");
     EXPECT_EQ(loaded.ValueText("itemlist"), "allresources");
@@ -422,6 +424,44 @@ TEST_F(ScriptFixture, SavedGameTextKeepsSemicolons)
 TEST_F(ScriptFixture, KillingTheHeroIsRefused)
 {
     EXPECT_EQ(Event("killobj(1)\naddhealth(1)"), Calls{"health 1"});
+}
+
+// The host asks its parts in order: the first that carries a statement out ends the search, a
+// part that does not (or fails, as the hero's statements do without a hero) hands it on, the
+// ambience switches reach every part, and the item test takes the first part that knows.
+TEST(ScriptHostParts, AskedInOrderUntilOneCarriesTheStatementOut)
+{
+    struct Part : ScriptPart {
+        std::string name;
+        std::vector<std::string>* seen;
+        bool carries;
+        std::optional<bool> has;
+        Part(std::string n, std::vector<std::string>* s, bool c, std::optional<bool> h)
+            : name(std::move(n)), seen(s), carries(c), has(h) {}
+        bool AddHealth(int32_t) override
+        {
+            seen->push_back(name + " health");
+            return carries;
+        }
+        std::optional<bool> HasItem(int32_t) override
+        {
+            seen->push_back(name + " has");
+            return has;
+        }
+        void SetRandomSound(bool) override { seen->push_back(name + " random"); }
+    };
+    std::vector<std::string> seen;
+    ScriptHost host;
+    EXPECT_FALSE(host.AddHealth(1));
+    EXPECT_EQ(host.HasItem(1), std::nullopt);
+    host.Add(std::make_unique<Part>("world", &seen, false, std::nullopt));
+    host.Add(std::make_unique<Part>("hero", &seen, true, false));
+    host.Add(std::make_unique<Part>("items", &seen, true, true));
+    EXPECT_TRUE(host.AddHealth(5));
+    EXPECT_EQ(host.HasItem(7), false);
+    host.SetRandomSound(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"world health", "hero health", "world has", "hero has", "world random",
+                                              "hero random", "items random"}));
 }
 
 // A host that implements nothing: every statement is ignored without harm.

@@ -1,4 +1,4 @@
-#include "shell/GoldenPicture.h"
+#include "harness/GoldenPicture.h"
 
 #include "platform/Screenshot.h"
 

@@ -1,13 +1,15 @@
 // Runs a tiny screen procedure through the real main loop, headless, under a script.
 
 #include "media/Display.h"
+#include "shell/ScreenNames.h"
+#include "support/GameGlobals.h"
 #include "media/Input.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/GameState.h"
-#include "shell/Harness.h"
+#include "harness/Harness.h"
 #include "shell/MainLoop.h"
 #include "shell/MainWindow.h"
 #include "shell/Program.h"
@@ -46,10 +48,10 @@ void TinyScreen()
         gSeen.rightHeldAt1000 = held;
     if (now >= 2000 && now < 2017)
         gSeen.rightHeldAt2000 = held;
-    if (gGame.mouseClicked) {
+    if (gMouse.clicked) {
         gSeen.clicked = true;
-        gSeen.mouseX = gGame.mouseX;
-        gSeen.mouseY = gGame.mouseY;
+        gSeen.mouseX = gMouse.x;
+        gSeen.mouseY = gMouse.y;
     }
     FillImage(screen, static_cast<uint16_t>(Random(65536)));
     Image bar;
@@ -80,7 +82,7 @@ protected:
         fs::create_directories(dir_);
         gSeen = Seen{};
         gKeyBuff.ClearKey();
-        gGame = GameState{};
+        ResetGameGlobals();
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -6,6 +6,11 @@
 #include "platform/Random.h"
 #include "shell/GameFrame.h"
 #include "world/tobjlist.h"
+#include "levels/LevelHooks.h"
+#include "levels/Session.h"
+#include "media/Display.h"
+#include "shell/GameState.h"
+#include "world/View.h"
 
 namespace tarvek {
 
@@ -122,7 +127,7 @@ TEST_F(ScreenGameFrame, AFrameWaitsAsLongAsTheLastOneTookToDraw)
         EXPECT_LE(gLog.frameStarts[i] - gLog.frameStarts[i - 1], 81u + 25u) << i;
     }
     EXPECT_EQ(gGame.lastDrawDuration, 40);
-    EXPECT_EQ(gGame.frameCounter, static_cast<int32_t>(gLog.frameStarts.size()));
+    EXPECT_EQ(gView.frameCounter, static_cast<int32_t>(gLog.frameStarts.size()));
 }
 
 TEST_F(ScreenGameFrame, AFrameDrawsGroundObjectsUpperLayerThenStatus)
@@ -143,10 +148,10 @@ TEST_F(ScreenGameFrame, WithoutAMapTheWorldStepsButNothingIsDrawn)
     Run(200);
     EXPECT_GE(gLog.steps, 7);
     EXPECT_TRUE(gLog.frameStarts.empty());
-    EXPECT_EQ(gGame.frameCounter, 0);
+    EXPECT_EQ(gView.frameCounter, 0);
     FreeWorld();
     Run(100);
-    EXPECT_EQ(gGame.frameCounter, 0);
+    EXPECT_EQ(gView.frameCounter, 0);
 }
 
 TEST_F(ScreenGameFrame, AnObjectRemovedInItsCalcIsGoneAfterTheStep)
@@ -164,11 +169,11 @@ TEST_F(ScreenGameFrame, AnObjectRemovedInItsCalcIsGoneAfterTheStep)
 TEST_F(ScreenGameFrame, APendingShakeRunsOnceForItsDuration)
 {
     world_->objects.Add(std::make_unique<StandIn>(7));
-    gGame.shakeRequest = true;
-    gGame.shakeDuration = 20;
+    gDisplay.shakeRequest = true;
+    gDisplay.shakeDuration = 20;
     AdvanceVirtualClock(30);
     GameFrame();
-    EXPECT_FALSE(gGame.shakeRequest);
+    EXPECT_FALSE(gDisplay.shakeRequest);
     // About one status pass per shaken picture, one ms each, plus the frame's own.
     EXPECT_GE(gLog.statuses, 20);
     EXPECT_LE(gLog.statuses, 22);
@@ -182,25 +187,25 @@ TEST_F(ScreenGameFrame, TheHerosShakeMovesTheViewAndTheCameraAlike)
 {
     world_->objects.Add(std::make_unique<StandIn>(1));
     bool shaking = true;
-    SetHeroShakeTest([&shaking](const tobj& hero) { return shaking && hero.kind == 1; });
+    gLevelHooks().heroShakesScreen = [&shaking](const tobj& hero) { return shaking && hero.kind == 1; };
     SeedRandom(3);
     bool moved = false;
     for (int i = 0; i < 20; ++i) {
-        const int32_t vx = gGame.viewX, vy = gGame.viewY, cx = CameraX, cy = CameraY;
+        const int32_t vx = gView.x, vy = gView.y, cx = gView.cameraX, cy = gView.cameraY;
         AdvanceVirtualClock(50);
         GameFrame();
-        EXPECT_EQ(gGame.viewX - vx, CameraX - cx);
-        EXPECT_EQ(gGame.viewY - vy, CameraY - cy);
-        EXPECT_GE(gGame.viewX - vx, -15);
-        EXPECT_LE(gGame.viewX - vx, 14);
-        moved = moved || gGame.viewX != vx || gGame.viewY != vy;
+        EXPECT_EQ(gView.x - vx, gView.cameraX - cx);
+        EXPECT_EQ(gView.y - vy, gView.cameraY - cy);
+        EXPECT_GE(gView.x - vx, -15);
+        EXPECT_LE(gView.x - vx, 14);
+        moved = moved || gView.x != vx || gView.y != vy;
     }
     EXPECT_TRUE(moved);
     shaking = false;
-    const int32_t vx = gGame.viewX;
+    const int32_t vx = gView.x;
     AdvanceVirtualClock(50);
     GameFrame();
-    EXPECT_EQ(gGame.viewX, vx);
+    EXPECT_EQ(gView.x, vx);
 }
 
 } // namespace tarvek

@@ -10,6 +10,14 @@
 #include "platform/Events.h"
 #include "shell/GameFrame.h"
 #include "world/tobjlist.h"
+#include "levels/LevelHooks.h"
+#include "levels/Session.h"
+#include "media/Ambient.h"
+#include "media/Input.h"
+#include "media/Resources.h"
+#include "media/SoundList.h"
+#include "shell/GameState.h"
+#include "world/View.h"
 
 namespace tarvek {
 
@@ -129,12 +137,12 @@ TEST_F(ScreenMenu, OptionsCursorMovesOncePerPressOfThePad)
 TEST_F(ScreenMenu, NewGamePutsTheHeroAtTheStartAndLoadsTheStartLevel)
 {
     auto* world = new MenuWorld;
-    SetWorldFactory([world] { return std::unique_ptr<GameWorld>(world); });
-    SetHeroFactory([](int32_t x, int32_t y) { return std::make_unique<Hero>(x, y); });
-    gGame.startX = 400;
-    gGame.startY = 300;
-    gGame.startLevel = "meadow";
-    gGame.mouseClicked = true;
+    gLevelHooks().makeWorld = [world] { return std::unique_ptr<GameWorld>(world); };
+    gLevelHooks().makeHero = [](int32_t x, int32_t y) { return std::make_unique<Hero>(x, y); };
+    gSession.startX = 400;
+    gSession.startY = 300;
+    gSession.startLevel = "meadow";
+    gMouse.clicked = true;
     EnterMainMenu();
     Key(kEnter);
     EXPECT_EQ(Screen(), "game");
@@ -145,10 +153,10 @@ TEST_F(ScreenMenu, NewGamePutsTheHeroAtTheStartAndLoadsTheStartLevel)
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->x, 400);
     EXPECT_EQ(hero->y, 300);
-    EXPECT_EQ(CameraX, 80);
-    EXPECT_EQ(CameraY, 60);
-    EXPECT_TRUE(gGame.gameInProgress);
-    EXPECT_FALSE(gGame.mouseClicked) << "a click in the menus must not open the inventory";
+    EXPECT_EQ(gView.cameraX, 80);
+    EXPECT_EQ(gView.cameraY, 60);
+    EXPECT_TRUE(gSession.gameInProgress);
+    EXPECT_FALSE(gMouse.clicked) << "a click in the menus must not open the inventory";
     EXPECT_NE(gRes.joystick, nullptr);
 }
 
@@ -170,16 +178,16 @@ TEST_F(ScreenMenu, EscapeResumesOnlyAGameInProgressWithALivingHeroOnAMap)
             world->hasMap = c.map;
             InstallWorld(std::move(world));
         }
-        gGame.gameInProgress = c.inProgress;
-        gGame.heroDead = c.dead;
-        gGame.ambientOn = true;
+        gSession.gameInProgress = c.inProgress;
+        gSession.heroDead = c.dead;
+        gAmbient.on = true;
         EnterMainMenu();
-        EXPECT_FALSE(gGame.ambientOn) << "ambient sounds rest in the menu";
+        EXPECT_FALSE(gAmbient.on) << "ambient sounds rest in the menu";
         audio_.fake.opened.clear();
         Key(kEscape);
         EXPECT_EQ(Screen(), c.resumes ? "game" : "menu") << c.inProgress << c.dead << c.world << c.map;
         if (c.resumes) {
-            EXPECT_TRUE(gGame.ambientOn);
+            EXPECT_TRUE(gAmbient.on);
             EXPECT_EQ(MusicOpened(), std::vector<std::string>{"cave.mid"});
         }
     }
@@ -189,14 +197,14 @@ TEST_F(ScreenMenu, LoadAndSaveDropTheDeadHerosWorld)
 {
     for (int entry : {1, 2}) {
         InstallWorld(std::make_unique<MenuWorld>());
-        gGame.heroDead = true;
+        gSession.heroDead = true;
         gShell.menuIndex = 0;
         EnterMainMenu();
         for (int i = 0; i < entry; ++i)
             Key(kDown);
         Key(kEnter);
         EXPECT_EQ(CurrentWorld(), nullptr) << entry;
-        EXPECT_FALSE(gGame.heroDead);
+        EXPECT_FALSE(gSession.heroDead);
         EXPECT_EQ(Screen(), "menu");
     }
 }
@@ -215,13 +223,13 @@ TEST_F(ScreenMenu, QuitEndsTheProgramWithTheMusicClosed)
 
 TEST_F(ScreenMenu, TheLevelsLoopingSoundRestsInTheMenuAndEndsWithANewGame)
 {
-    gGame.soundAvailable = true;
-    gGame.soundOn = true;
+    gSound.available = true;
+    gSound.on = true;
     const std::vector<uint8_t> water = MakeWave(WaveSpec{});
     gSoundList = std::make_unique<tsoundlist>(
         [&](std::string_view, SoundBuffer& buffer) { return LoadWaveBytes(water, buffer); });
     InstallWorld(std::make_unique<MenuWorld>());
-    gGame.gameInProgress = true;
+    gSession.gameInProgress = true;
     PlayLooping("water.wav", 0);
     ASSERT_TRUE(gSoundList->HasLooping());
     const size_t plays = audio_.fake.plays.size();
@@ -246,12 +254,12 @@ TEST_F(ScreenMenu, ANewGameOrALoadStartsWithoutTheCiderOfTheGameBefore)
 {
     // A load puts its level in place on a world with no level on screen, so the level switch
     // does not clear the flag there: the start of the game must.
-    SetWorldFactory([] { return std::make_unique<MenuWorld>(); });
+    gLevelHooks().makeWorld = [] { return std::make_unique<MenuWorld>(); };
     for (void (*start)() : {NewGame, PrepareWorld}) {
         FreeWorld();
-        gGame.ciderFlag = true;
+        gSession.ciderFlag = true;
         start();
-        EXPECT_FALSE(gGame.ciderFlag);
+        EXPECT_FALSE(gSession.ciderFlag);
         EXPECT_EQ(Screen(), "game");
     }
 }

@@ -8,6 +8,9 @@
 #include "media/Wave.h"
 #include "platform/Events.h"
 #include "shell/GameFrame.h"
+#include "levels/Session.h"
+#include "media/SoundList.h"
+#include "shell/GameState.h"
 
 namespace tarvek {
 
@@ -91,7 +94,7 @@ TEST_F(ScreenSequence, SkippingTheCreditsEndsTheGameInProgress)
         uint32_t pad;
     } cases[] = {{27, 0}, {32, 0}, {0, 1}, {0, 8}};
     for (const Case& c : cases) {
-        gGame.gameInProgress = true;
+        gSession.gameInProgress = true;
         Pad(0);
         StartCredits(FinishFrame);
         gGame.screenProc();
@@ -101,15 +104,15 @@ TEST_F(ScreenSequence, SkippingTheCreditsEndsTheGameInProgress)
         Pad(c.pad);
         gGame.screenProc();
         EXPECT_EQ(gGame.screenProc, FinishFrame) << "key " << c.key << " pad " << c.pad;
-        EXPECT_FALSE(gGame.gameInProgress);
+        EXPECT_FALSE(gSession.gameInProgress);
         EXPECT_EQ(gKeyBuff.count(), 0);
     }
 }
 
 TEST_F(ScreenSequence, EndingPlaysItsSoundOnceOnTheFortyFifthFrameOfTheLastPicture)
 {
-    gGame.soundAvailable = true;
-    gGame.soundOn = true;
+    gSound.available = true;
+    gSound.on = true;
     const std::vector<uint8_t> vac = MakeWave(WaveSpec{});
     int loads = 0;
     gSoundList = std::make_unique<tsoundlist>([&](std::string_view name, SoundBuffer& buffer) {

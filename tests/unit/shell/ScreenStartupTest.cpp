@@ -8,6 +8,9 @@
 #include "media/Stuff.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
+#include "levels/Session.h"
+#include "media/Resources.h"
+#include "shell/GameState.h"
 
 namespace tarvek {
 
@@ -111,9 +114,9 @@ TEST_F(ScreenStartup, ALooseGameCfgBesideTheArchivesWinsAndStays)
     std::ofstream(dir_ / "game.cfg") << "50\r\n60\r\nfrom-file\r\n\r\n";
     gRes.levelArchive = tStuff::OpenData("maps_n_levels_n_junk.stuff");
     ASSERT_TRUE(ReadGameConfig());
-    EXPECT_EQ(gGame.startX, 50);
-    EXPECT_EQ(gGame.startY, 60);
-    EXPECT_EQ(gGame.startLevel, "from-file");
+    EXPECT_EQ(gSession.startX, 50);
+    EXPECT_EQ(gSession.startY, 60);
+    EXPECT_EQ(gSession.startLevel, "from-file");
     EXPECT_TRUE(fs::exists(dir_ / "game.cfg"));
 }
 

@@ -3,6 +3,8 @@
 // data folder with the music files, and every piece of shell state fresh for each test.
 
 #include "sound/FakeAudio.h"
+#include "shell/ScreenNames.h"
+#include "support/GameGlobals.h"
 
 #include "media/Input.h"
 #include "media/SoundList.h"
@@ -10,10 +12,11 @@
 #include "platform/Files.h"
 #include "platform/Joystick.h"
 #include "shell/GameState.h"
-#include "shell/Harness.h"
-#include "shell/Resources.h"
+#include "harness/Harness.h"
+#include "media/Resources.h"
 #include "shell/Screens.h"
-#include "shell/WorldLink.h"
+#include "levels/Session.h"
+#include "levels/LevelHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +36,7 @@ protected:
         for (const char* name : {"opening1.mid", "mox1.mid", "win.mid", "cave.mid"})
             std::ofstream(dir_ / "music" / name) << "MThd";
         SetDataDir(dir_);
-        gGame = GameState{};
+        ResetGameGlobals();
         gShell = ShellState{};
         ClearInputBuffers();
         Tjoy::ResetSent();
@@ -49,13 +52,13 @@ protected:
     void TearDown() override
     {
         FreeWorld();
-        SetWorldFactory(nullptr);
-        SetHeroFactory(nullptr);
-        SetHeroShakeTest(nullptr);
+        gLevelHooks().makeWorld = nullptr;
+        gLevelHooks().makeHero = nullptr;
+        gLevelHooks().heroShakesScreen = nullptr;
         gSoundList.reset();
         gRes.joystick.reset();
         gShell = ShellState{};
-        gGame = GameState{};
+        ResetGameGlobals();
         ClearInputBuffers();
         UseVirtualJoystick(false);
         UseVirtualClock(false);

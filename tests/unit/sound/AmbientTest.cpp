@@ -2,6 +2,7 @@
 
 #include "media/Ambient.h"
 #include "platform/Random.h"
+#include "media/SoundList.h"
 
 #include <vector>
 
@@ -14,16 +15,16 @@ protected:
     void SetUp() override
     {
         SoundFixture::SetUp();
-        gGame.ambientOn = true;
-        gGame.ambientList.clear();
-        gGame.ambientCounter = 0;
-        gGame.ambientRandom = 0;
-        gGame.ambientBase = 100;
-        gGame.ambientRange = 10;
-        gGame.ambientStep = 5;
+        gAmbient.on = true;
+        gAmbient.list.clear();
+        gAmbient.counter = 0;
+        gAmbient.random = 0;
+        gAmbient.base = 100;
+        gAmbient.range = 10;
+        gAmbient.step = 5;
         for (const char* name : {"owl.wav", "wind.wav", "drip.wav"}) {
             AddMember(name, 5);
-            gGame.ambientList.push_back(name);
+            gAmbient.list.push_back(name);
         }
         gSoundList = std::make_unique<tsoundlist>(Loader());
     }
@@ -75,7 +76,7 @@ TEST_F(Ambient, FollowsTheThresholdWithTheGamesRandomNumbers)
     int expected = 51;
     for (size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(heard[i].tick, expected) << i;
-        EXPECT_EQ(heard[i].name, gGame.ambientList[static_cast<size_t>(picks[i])]) << i;
+        EXPECT_EQ(heard[i].name, gAmbient.list[static_cast<size_t>(picks[i])]) << i;
         expected += 100 + 5 * (randoms[i] - 10);
     }
     for (size_t i = 1; i < heard.size(); ++i) {
@@ -86,41 +87,41 @@ TEST_F(Ambient, FollowsTheThresholdWithTheGamesRandomNumbers)
 
 TEST_F(Ambient, AnEmptyListPlaysNothingAndTheCounterWaitsAtTheThreshold)
 {
-    gGame.ambientList.clear();
+    gAmbient.list.clear();
     EXPECT_TRUE(Run(500).empty());
-    EXPECT_EQ(gGame.ambientCounter, 50);
+    EXPECT_EQ(gAmbient.counter, 50);
     EXPECT_TRUE(loads_.empty());
 
     // A level fills the list: the next tick plays.
-    gGame.ambientList.push_back("owl.wav");
+    gAmbient.list.push_back("owl.wav");
     const std::vector<Heard> heard = Run(1);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].name, "owl.wav");
-    EXPECT_EQ(gGame.ambientCounter, 1);
+    EXPECT_EQ(gAmbient.counter, 1);
 }
 
 TEST_F(Ambient, NothingMovesWhileAmbientSoundsAreOff)
 {
-    gGame.ambientOn = false;
-    gGame.ambientCounter = 7;
+    gAmbient.on = false;
+    gAmbient.counter = 7;
     EXPECT_TRUE(Run(300).empty());
-    EXPECT_EQ(gGame.ambientCounter, 7);
+    EXPECT_EQ(gAmbient.counter, 7);
 }
 
 TEST_F(Ambient, SilentEffectsStillKeepTheRhythm)
 {
     SeedRandom(99);
     ASSERT_FALSE(Run(300).empty());
-    const int32_t counter = gGame.ambientCounter;
-    const int32_t random = gGame.ambientRandom;
+    const int32_t counter = gAmbient.counter;
+    const int32_t random = gAmbient.random;
 
-    gGame.ambientCounter = 0;
-    gGame.ambientRandom = 0;
-    gGame.soundOn = false;
+    gAmbient.counter = 0;
+    gAmbient.random = 0;
+    gSound.on = false;
     SeedRandom(99);
     EXPECT_TRUE(Run(300).empty());
-    EXPECT_EQ(gGame.ambientCounter, counter);
-    EXPECT_EQ(gGame.ambientRandom, random);
+    EXPECT_EQ(gAmbient.counter, counter);
+    EXPECT_EQ(gAmbient.random, random);
 }
 
 }

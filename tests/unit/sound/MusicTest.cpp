@@ -2,7 +2,6 @@
 
 #include "media/Music.h"
 #include "platform/Files.h"
-#include "shell/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +17,14 @@ protected:
     void SetUp() override
     {
         savedDir_ = DataDir();
-        savedMusicOn_ = gGame.musicOn;
+        savedMusicOn_ = gMusicOn;
         dir_ = fs::temp_directory_path() / ("tarvek-music-" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "Music");
         // Names in the data differ in case from the game's; they must still be found.
         std::ofstream(dir_ / "Music" / "Mox1.MID") << "MThd";
         std::ofstream(dir_ / "Music" / "forest.mid") << "MThd";
         SetDataDir(dir_);
-        gGame.musicOn = true;
+        gMusicOn = true;
         StopMusic();
         audio_.fake = FakeAudio{};
     }
@@ -33,7 +32,7 @@ protected:
     {
         StopMusic();
         SetDataDir(savedDir_);
-        gGame.musicOn = savedMusicOn_;
+        gMusicOn = savedMusicOn_;
         fs::remove_all(dir_);
     }
 
@@ -70,7 +69,7 @@ TEST_F(MusicPlayer, PlaysTheFileAgainEachTimeItEnds)
     }
     // Played again, not loaded again.
     EXPECT_EQ(audio_.fake.opened.size(), 1u);
-    EXPECT_TRUE(gGame.musicOn);
+    EXPECT_TRUE(gMusicOn);
 }
 
 TEST_F(MusicPlayer, EachPlayClosesThePlayerFirst)
@@ -104,7 +103,7 @@ TEST_P(MusicFailure, SwitchesMusicOffForTheRestOfTheRun)
     audio_.fake.failPlay = GetParam().failPlay;
     audio_.fake.open = !GetParam().noDevice;
     PlayMusic(MusicFileName(GetParam().tune));
-    EXPECT_FALSE(gGame.musicOn);
+    EXPECT_FALSE(gMusicOn);
     EXPECT_FALSE(MusicPlaying());
 
     // Nothing brings it back: not a working file, not an end notification.
@@ -117,7 +116,7 @@ TEST_P(MusicFailure, SwitchesMusicOffForTheRestOfTheRun)
     ProcessMusicEvents();
     EXPECT_EQ(audio_.fake.opened.size(), opens);
     EXPECT_EQ(audio_.fake.musicPlays, plays);
-    EXPECT_FALSE(gGame.musicOn);
+    EXPECT_FALSE(gMusicOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MusicFailure,
@@ -133,7 +132,7 @@ TEST_F(MusicPlayer, AFailedReplaySwitchesMusicOff)
     audio_.fake.failPlay = true;
     audio_.fake.EndMusic();
     ProcessMusicEvents();
-    EXPECT_FALSE(gGame.musicOn);
+    EXPECT_FALSE(gMusicOn);
     EXPECT_FALSE(audio_.fake.musicLoaded);
 }
 
@@ -142,17 +141,17 @@ TEST_F(MusicPlayer, AnEmptyNameOnlyStopsTheMusic)
     PlayMusic(MusicFileName("mox1"));
     PlayMusic(MusicFileName(""));
     EXPECT_FALSE(MusicPlaying());
-    EXPECT_TRUE(gGame.musicOn);
+    EXPECT_TRUE(gMusicOn);
     EXPECT_EQ(audio_.fake.opened.size(), 1u);
     PlayMusic("");
-    EXPECT_TRUE(gGame.musicOn);
+    EXPECT_TRUE(gMusicOn);
     PlayMusic(MusicFileName("forest"));
     EXPECT_TRUE(MusicPlaying());
 }
 
 TEST_F(MusicPlayer, NothingPlaysWhileMusicIsOff)
 {
-    gGame.musicOn = false;
+    gMusicOn = false;
     PlayMusic(MusicFileName("mox1"));
     EXPECT_TRUE(audio_.fake.opened.empty());
     EXPECT_EQ(audio_.fake.musicPlays, 0);
@@ -161,7 +160,7 @@ TEST_F(MusicPlayer, NothingPlaysWhileMusicIsOff)
 TEST_F(MusicPlayer, APieceEndingAfterMusicWasSwitchedOffIsNotPlayedAgain)
 {
     PlayMusic(MusicFileName("mox1"));
-    gGame.musicOn = false;
+    gMusicOn = false;
     audio_.fake.EndMusic();
     ProcessMusicEvents();
     EXPECT_EQ(audio_.fake.musicPlays, 1);
@@ -176,7 +175,7 @@ TEST_F(MusicPlayer, StoppingIsNotAnEnd)
     audio_.fake.musicFinished = true;
     ProcessMusicEvents();
     EXPECT_EQ(audio_.fake.musicPlays, 1);
-    EXPECT_TRUE(gGame.musicOn);
+    EXPECT_TRUE(gMusicOn);
 }
 
 }

@@ -1,6 +1,6 @@
+#include "media/Display.h"
 #include "media/SoundList.h"
 #include "platform/Audio.h"
-#include "shell/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,12 @@ struct PanCase {
 
 class PanFromXTable : public testing::TestWithParam<PanCase> {
 protected:
-    void TearDown() override { gGame.screenWidth = 640; }
+    void TearDown() override { gDisplay.screenWidth = 640; }
 };
 
 TEST_P(PanFromXTable, Gives31PerPixelOffCentreAt640Wide)
 {
-    gGame.screenWidth = GetParam().width;
+    gDisplay.screenWidth = GetParam().width;
     EXPECT_EQ(PanFromX(GetParam().x), GetParam().pan);
 }
 

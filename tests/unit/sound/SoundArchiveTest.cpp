@@ -1,8 +1,11 @@
 #include "SoundFixture.h"
+#include "support/GameGlobals.h"
 
 #include "media/MediaFixtures.h"
 #include "StuffWriter.h"
 #include "media/Stuff.h"
+#include "media/SoundList.h"
+#include "shell/GameState.h"
 
 namespace tarvek {
 
@@ -14,13 +17,13 @@ protected:
     void SetUp() override
     {
         fixtures::DataFolderTest::SetUp();
-        saved_ = gGame;
-        gGame.soundAvailable = gGame.soundOn = true;
+        ResetGameGlobals();
+        gSound.available = gSound.on = true;
     }
     void TearDown() override
     {
         gSoundList.reset();
-        gGame = std::move(saved_);
+        ResetGameGlobals();
         fixtures::DataFolderTest::TearDown();
     }
 
@@ -35,7 +38,6 @@ protected:
     FakeAudioScope audio_;
 
 private:
-    GameState saved_;
 };
 
 TEST_F(SoundArchive, PlaysMembersFoundIgnoringCase)

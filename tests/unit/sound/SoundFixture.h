@@ -3,10 +3,12 @@
 // loads, and the shared flags put back after each test.
 
 #include "FakeAudio.h"
+#include "support/GameGlobals.h"
 #include "WaveFixture.h"
 
 #include "media/SoundList.h"
 #include "shell/GameState.h"
+#include "media/Display.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +21,15 @@ class SoundFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = gGame;
-        gGame.soundAvailable = true;
-        gGame.soundOn = true;
-        gGame.screenWidth = 640;
+        ResetGameGlobals();
+        gSound.available = true;
+        gSound.on = true;
+        gDisplay.screenWidth = 640;
     }
     void TearDown() override
     {
         gSoundList.reset();
-        gGame = std::move(saved_);
+        ResetGameGlobals();
     }
 
     // A member of the given length in milliseconds (16-bit mono at 22050 Hz).
@@ -52,7 +54,6 @@ protected:
     std::map<std::string, int> loads_;
 
 private:
-    GameState saved_;
 };
 
 } // namespace tarvek

@@ -1,4 +1,5 @@
 #include "SoundFixture.h"
+#include "media/SoundList.h"
 
 #include <algorithm>
 #include <string>
@@ -140,8 +141,8 @@ class SoundListSwitches : public SoundFixture, public testing::WithParamInterfac
 
 TEST_P(SoundListSwitches, NothingLoadsOrPlaysWhileSoundIsOff)
 {
-    gGame.soundAvailable = GetParam().available;
-    gGame.soundOn = GetParam().on;
+    gSound.available = GetParam().available;
+    gSound.on = GetParam().on;
     audio_.fake.open = GetParam().deviceOpen;
     AddMember("door.wav", 10);
     tsoundlist list(Loader());

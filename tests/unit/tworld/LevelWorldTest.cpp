@@ -1,8 +1,12 @@
 #include "WorldFixture.h"
 
 #include "levels/LevelWorld.h"
-#include "levels/WorldProbe.h"
-#include "shell/Resources.h"
+#include "shell/Modules.h"
+#include "harness/WorldProbe.h"
+#include "media/Resources.h"
+#include "levels/LevelHooks.h"
+#include "levels/Session.h"
+#include "media/Presenter.h"
 
 namespace tarvek {
 
@@ -14,13 +18,14 @@ TEST_F(WorldTest, TheScreenChainDrivesTheWorldThroughItsFactory)
 {
     Member("init.lvl", Bytes("fresh = true"));
     gRes.levelArchive = BuildArchive();
-    InstallLevelWorld(std::vector<std::string>{"quick"});
+    const std::vector<std::string> params{"quick"};
+    InstallModules(params);
     GameWorld* game = EnsureWorld();
     ASSERT_NE(game, nullptr);
     tworld* w = game->Tworld();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(gGame.world, w);
-    w->SetTransitionOutput(&output_);
+    EXPECT_EQ(ActiveWorld(), w);
+    SetPresenter(&output_);
     EXPECT_EQ(w->Vars.ValueText("param1"), "quick");
 
     w->Vars.Assign("fresh = false");
@@ -39,8 +44,8 @@ TEST_F(WorldTest, TheScreenChainDrivesTheWorldThroughItsFactory)
     EXPECT_EQ(&game->Objects(), &w->Objects);
 
     FreeWorld();
-    EXPECT_EQ(gGame.world, nullptr);
-    SetWorldFactory(nullptr);
+    EXPECT_EQ(ActiveWorld(), nullptr);
+    UninstallModules();
     gRes.levelArchive.reset();
 }
 
@@ -51,11 +56,9 @@ namespace {
 TEST_F(WorldTest, TheHarnessSeesTheLevelTheVariablesAndTheObjects)
 {
     WorldProbe probe;
-    gGame.world = nullptr;
     EXPECT_FALSE(probe.LevelName());
     EXPECT_FALSE(probe.Var("level"));
     tworld& w = World();
-    gGame.world = &w;
     EXPECT_FALSE(probe.LevelName()); // no level on screen yet
     ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
     EXPECT_FALSE(probe.LevelName());

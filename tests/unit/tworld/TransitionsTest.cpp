@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "media/PixelFormat.h"
+#include "media/Resources.h"
 
 namespace tarvek {
 
@@ -123,7 +124,7 @@ TEST_F(WorldTest, EachTransitionOfASwitchPresentsItsFrames)
     } cases[] = {{0, 2, 0}, {1, 10, 0}, {2, 10, 0}, {3, 8, 0}, {4, 8, 0}, {5, 1, 0}, {6, 13, 0}, {7, 15, 1500}};
     for (const auto& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        world_.reset();
+        ForgetWorld();
         tworld& w = WorldOnA();
         FillImage(output_.screen, kOld);
         ASSERT_TRUE(w.LoadLevel("b", 0, 0, c.kind, nullptr, false));
@@ -153,7 +154,7 @@ TEST_F(WorldTest, TheNewScreenOfATransitionIsTheNewMap)
     w.SwitchLevel();
     // Kind 5 leaves the drawn new level on the screen without presenting it.
     EXPECT_EQ(output_.screen.at(10, 10), 0x1111);
-    EXPECT_EQ(gGame.spare2.at(10, 10), 0x1111);
+    EXPECT_EQ(gRes.spare2.at(10, 10), 0x1111);
 }
 
 } // namespace

@@ -3,15 +3,23 @@
 // screen in place of the display.
 
 #include "MapWriter.h"
+#include "support/GameGlobals.h"
 #include "StuffWriter.h"
 #include "TilesWriter.h"
+#include "levels/LevelHooks.h"
+#include "levels/Session.h"
+#include "levels/LevelWorld.h"
 #include "levels/World.h"
-#include "levels/WorldSeams.h"
+#include "media/Ambient.h"
+#include "media/Music.h"
+#include "media/Presenter.h"
+#include "media/Resources.h"
+#include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/GameState.h"
-#include "shell/WorldLink.h"
+#include "world/View.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +35,7 @@
 
 namespace tarvek {
 
-class RecordingOutput : public TransitionOutput {
+class RecordingOutput : public Presenter {
 public:
     RecordingOutput() { CreateImage(screen, 640, 480); }
     Image& Screen() override { return screen; }
@@ -134,8 +142,8 @@ class WorldTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        savedGame_ = gGame;
-        savedCamera_ = {CameraX, CameraY};
+        ResetGameGlobals();
+        savedCamera_ = {gView.cameraX, gView.cameraY};
         savedDataDir_ = DataDir();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tarvek-tworld-" + std::to_string(::getpid()) + "-" +
@@ -145,13 +153,13 @@ protected:
         SetDataDir(dataDir_);
         UseVirtualClock(true);
         gTileSet.Clear();
-        gGame.ambientOn = false;
-        gGame.ambientList.clear();
-        gGame.musicOn = false;
-        gGame.soundAvailable = true;
-        gGame.viewX = gGame.viewY = 0;
-        gGame.spare1 = Image{};
-        gGame.spare2 = Image{};
+        gAmbient.on = false;
+        gAmbient.list.clear();
+        gMusicOn = false;
+        gSound.available = true;
+        gView.x = gView.y = 0;
+        gRes.spare1 = Image{};
+        gRes.spare2 = Image{};
         // Two neighbouring 20 x 15 levels of one tile set, as a region of the game has.
         Tiles("common", {{0, 1, 0, 0, {}, 0, 0}, {1, 1, 0, 0, {}, 32, 0x1111}, {5, 1, 1, 0, {1}, 32, 0x5555},
                          {6, 1, 0, 1, {2}, 32, 0x6666}, {7, 1, 0, 0, {3}, 32, 0x7777}});
@@ -162,16 +170,17 @@ protected:
     }
     void TearDown() override
     {
-        world_.reset();
+        SetPresenter(nullptr);
+        ForgetWorld();
         archive_.reset();
         gTileSet.Clear();
-        gMakeStaticImage = nullptr;
+        gLevelHooks().makeStaticImage = nullptr;
         UseVirtualClock(false);
         SetDataDir(savedDataDir_);
         std::filesystem::remove_all(dataDir_);
-        gGame = savedGame_;
-        CameraX = savedCamera_.first;
-        CameraY = savedCamera_.second;
+        ResetGameGlobals();
+        gView.cameraX = savedCamera_.first;
+        gView.cameraY = savedCamera_.second;
     }
 
     void Member(const std::string& name, std::vector<uint8_t> bytes) { members_[name] = std::move(bytes); }
@@ -201,12 +210,22 @@ protected:
         return tStuff::FromBytes(BuildStuff(entries), std::string(kLevelArchiveName));
     }
 
+    // The next World() makes a fresh one.
+    void ForgetWorld()
+    {
+        FreeWorld();
+        world_ = nullptr;
+    }
+
     tworld& World(std::vector<std::string> params = {})
     {
         if (!world_) {
             archive_ = BuildArchive();
-            world_ = std::make_unique<tworld>(archive_.get(), params);
-            world_->SetTransitionOutput(&output_);
+            // The world of the game in progress, as the session holds it: the harness's probe
+            // and the hero find it there.
+            InstallWorld(std::make_unique<LevelWorld>(archive_.get(), params));
+            world_ = ActiveWorld();
+            SetPresenter(&output_);
         }
         return *world_;
     }
@@ -227,14 +246,13 @@ protected:
         return static_cast<T*>(World().Objects.Add(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
-    GameState savedGame_;
     std::pair<int32_t, int32_t> savedCamera_;
     std::filesystem::path savedDataDir_;
     std::filesystem::path dataDir_;
     std::map<std::string, std::vector<uint8_t>> members_;
     std::unique_ptr<tStuff> archive_;
     RecordingOutput output_;
-    std::unique_ptr<tworld> world_;
+    tworld* world_ = nullptr;
 };
 
 } // namespace tarvek

@@ -5,6 +5,7 @@
 #include "media/Wave.h"
 #include "sound/FakeAudio.h"
 #include "sound/WaveFixture.h"
+#include "media/Ambient.h"
 
 namespace tarvek {
 
@@ -114,18 +115,19 @@ TEST_F(WorldTest, RandomSoundIsOnOnlyForTheQuotedTrue)
     };
     for (const auto& c : cases) {
         Level("amb", std::string("map = \"a\"\ntileset = \"common\"\n") + c.line);
-        world_.reset();
+        ForgetWorld();
         tworld& w = World();
-        gGame.ambientOn = !c.on;
+        gAmbient.on = !c.on;
         ASSERT_TRUE(w.LoadLevel("amb", 0, 0, 0, nullptr, false)) << c.line;
-        EXPECT_EQ(gGame.ambientOn, c.on) << c.line;
+        EXPECT_EQ(gAmbient.on, c.on) << c.line;
     }
 }
 
 // A script host that queues one object per created thing, as the factory will.
-class QueueingHost : public WorldScriptHost {
+class QueueingHost : public ScriptPart {
 public:
-    using WorldScriptHost::WorldScriptHost;
+    explicit QueueingHost(tworld& world) : world_(world) {}
+    tworld& World() { return world_; }
     bool CreateObject(CreateHow, std::span<const std::string>, ScriptKind) override
     {
         World().Objects.AddLater(std::make_unique<Probe>(0, 0, 0));
@@ -136,6 +138,9 @@ public:
     tobj* scenery = nullptr;
     bool sceneryAliveDuringScript = false;
     bool madeWhileLoading = false;
+
+private:
+    tworld& world_;
 };
 
 // The ways a level can be wrong. Each must leave the level on screen exactly as it was.
@@ -169,13 +174,13 @@ TEST_F(WorldTest, ABadLevelIsRefusedBeforeAnythingOfTheCurrentOneGoes)
                              "\nstory = 1\ncreateobj(thing)");
         else
             members_.erase("bad.lvl");
-        world_.reset();
+        ForgetWorld();
         tworld& w = WorldOnA();
-        w.SetScriptHost(std::make_unique<QueueingHost>(w));
+        w.ScriptHostOfWorld().Add(std::make_unique<QueueingHost>(w));
         bool sceneryFreed = false;
         tobj* scenery = AddObject(40, 40, 0, &sceneryFreed);
         scenery->levelObject = true;
-        gGame.ambientOn = false;
+        gAmbient.on = false;
         const size_t queued = w.Objects.PendingAdditions();
         tlevel* onScreen = w.LevelMap.get();
         const TLevelInfo infoBefore = w.Info;
@@ -192,7 +197,7 @@ TEST_F(WorldTest, ABadLevelIsRefusedBeforeAnythingOfTheCurrentOneGoes)
         EXPECT_EQ(w.Info.LevelFile, "a");
         EXPECT_EQ(w.Vars.ValueText("level"), "a");
         EXPECT_EQ(w.Vars.Find("story"), nullptr);
-        EXPECT_FALSE(gGame.ambientOn);
+        EXPECT_FALSE(gAmbient.on);
         EXPECT_EQ(w.TilesetName, "common");
         EXPECT_EQ(gTileSet.Get(5)->Shape, 9);
         // The world goes on: the next good level loads.
@@ -204,7 +209,7 @@ TEST_F(WorldTest, WhatARefusedLevelQueuedIsDroppedAndRetriesStayBounded)
 {
     Level("nomap", "createobj(thing)\ncreateobj(thing)");
     tworld& w = World();
-    w.SetScriptHost(std::make_unique<QueueingHost>(w));
+    w.ScriptHostOfWorld().Add(std::make_unique<QueueingHost>(w));
     for (int i = 0; i < 200; ++i)
         EXPECT_FALSE(w.LoadLevel("nomap", 0, 0, 0, nullptr, false));
     EXPECT_EQ(w.Objects.PendingAdditions(), 0u);
@@ -216,7 +221,7 @@ TEST_F(WorldTest, LevelObjectsAreFreedRightAfterTheNewScript)
     tworld& w = WorldOnA();
     auto host = std::make_unique<QueueingHost>(w);
     QueueingHost& spy = *host;
-    w.SetScriptHost(std::move(host));
+    w.ScriptHostOfWorld().Add(std::move(host));
     bool sceneryFreed = false;
     bool monsterFreed = false;
     tobj* scenery = AddObject(40, 40, 0, &sceneryFreed);
@@ -234,11 +239,11 @@ TEST_F(WorldTest, LevelObjectsAreFreedRightAfterTheNewScript)
     EXPECT_EQ(w.Objects.Count(), 1u); // the object the script made
     // What an event script makes during play belongs to the level on screen.
     Member("drop.readlevel", Bytes("createobj(thing)"));
-    world_.reset();
+    ForgetWorld();
     tworld& w2 = WorldOnA();
     auto host2 = std::make_unique<QueueingHost>(w2);
     QueueingHost& spy2 = *host2;
-    w2.SetScriptHost(std::move(host2));
+    w2.ScriptHostOfWorld().Add(std::move(host2));
     spy2.madeWhileLoading = true;
     ASSERT_TRUE(w2.RunScript("drop.readlevel"));
     EXPECT_FALSE(spy2.madeWhileLoading);
@@ -255,7 +260,7 @@ TEST_F(WorldTest, TileChangesOfALevelScriptGoToTheNewMap)
     EXPECT_EQ(w.PendingMap->LayerCell(3, 4, 5), 6);
     // An event script during play changes the map on screen.
     Member("lever.readlevel", Bytes("changetile(1, 1, 5)"));
-    world_.reset();
+    ForgetWorld();
     tworld& w2 = WorldOnA();
     ASSERT_TRUE(w2.RunScript("lever.readlevel"));
     EXPECT_EQ(w2.LevelMap->GetCell(1, 1), 5);
@@ -312,7 +317,7 @@ TEST_F(WorldTest, TheTileSetIsReadAgainOnlyWhenItsNameChanges)
 TEST_F(WorldTest, MusicChangesOnlyToAnExistingFileOfAnotherName)
 {
     FakeAudioScope audio;
-    gGame.musicOn = true;
+    gMusicOn = true;
     WriteDataFile("Music/Calm.MID", Bytes("MThd"));
     Level("c1", "map = \"a\"\ntileset = \"common\"\nmusic = \"calm\"");
     Level("c2", "map = \"a\"\nmusic = \"calm\"");
@@ -336,7 +341,7 @@ TEST_F(WorldTest, MusicChangesOnlyToAnExistingFileOfAnotherName)
 TEST_F(WorldTest, ANewGameStartsItsLevelsTuneEvenWhenTheLastGamePlayedIt)
 {
     FakeAudioScope audio;
-    gGame.musicOn = true;
+    gMusicOn = true;
     WriteDataFile("Music/Calm.MID", Bytes("MThd"));
     Level("c1", "map = \"a\"\ntileset = \"common\"\nmusic = \"calm\"");
     tworld& w = World();
@@ -354,7 +359,7 @@ TEST_F(WorldTest, ANewGameStartsItsLevelsTuneEvenWhenTheLastGamePlayedIt)
 TEST_F(WorldTest, TheLoopingSoundStopsOnlyForALevelThatLoads)
 {
     FakeAudioScope audio;
-    gGame.soundOn = true;
+    gSound.on = true;
     WaveSpec spec;
     spec.frames = 2205;
     const std::vector<uint8_t> wave = MakeWave(spec);

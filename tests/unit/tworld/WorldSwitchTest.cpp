@@ -1,6 +1,8 @@
 #include "WorldFixture.h"
 
-#include "shell/WorldLink.h"
+#include "levels/Session.h"
+#include "levels/LevelHooks.h"
+#include "world/View.h"
 
 namespace tarvek {
 
@@ -16,7 +18,7 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     Probe* hero = AddObject(6, 200, kKeepPersistence);
     Probe* pet = AddObject(20, 210, kKeepPersistence);
     const int32_t width = w.LevelMap->PixelWidth();
-    CameraY = 77;
+    gView.cameraY = 77;
 
     ASSERT_TRUE(w.LoadLevel(w.LevelMap->Info.LeftLevel, width, 0, 0, hero, false));
     EXPECT_EQ(hero->x, 6); // nothing moves before the switch
@@ -25,8 +27,8 @@ TEST_F(WorldTest, WalkingOffTheLeftEdgeShiftsSurvivorsByTheOldMapsWidth)
     EXPECT_EQ(pet->x, 20 + 960);
     EXPECT_EQ(hero->y, 200);
     // The camera starts from the old shift minus half the screen; the hero's follow does the rest.
-    EXPECT_EQ(CameraX, -320);
-    EXPECT_EQ(CameraY, 77); // no vertical shift: left alone
+    EXPECT_EQ(gView.cameraX, -320);
+    EXPECT_EQ(gView.cameraY, 77); // no vertical shift: left alone
     EXPECT_EQ(w.ShiftX, 960);
 }
 
@@ -46,7 +48,7 @@ TEST_F(WorldTest, EachEdgeLoadsItsNeighbourWithTheMapsSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        world_.reset();
+        ForgetWorld();
         tworld& w = World();
         Probe* hero = AddObject(100, 100, kKeepPersistence);
         EXPECT_FALSE(w.LoadNeighbour(c.edge, hero)); // no map on screen yet
@@ -106,7 +108,7 @@ TEST_F(WorldTest, ClearingTheWayChangesOnlyTheThreeCells)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " at " + std::to_string(c.tx) + ", " + std::to_string(c.ty));
-        world_.reset();
+        ForgetWorld();
         tworld& w = World();
         Probe* hero = AddObject(1, 1, kKeepPersistence);
         ASSERT_TRUE(w.LoadLevel(c.level, 0, 0, 0, hero, false));
@@ -160,7 +162,7 @@ TEST_F(WorldTest, TheObjectLayerMakesQueuedStaticImagesThroughTheSceneryModule)
     };
     static std::vector<Made> made;
     made.clear();
-    gMakeStaticImage = [](int32_t x, int32_t y, int32_t tile, int32_t width, int32_t height) -> std::unique_ptr<tobj> {
+    gLevelHooks().makeStaticImage = [](int32_t x, int32_t y, int32_t tile, int32_t width, int32_t height) -> std::unique_ptr<tobj> {
         made.push_back({x, y, tile, width, height});
         return std::make_unique<Probe>(x + 16, y + 16, 0);
     };
@@ -199,13 +201,13 @@ TEST_F(WorldTest, AnObjectCannotLoadALevelWhileTheSwitchRuns)
 TEST_F(WorldTest, TheSwitchClearsTheCiderFlagOnlyWhenALevelWasOnScreen)
 {
     tworld& w = World();
-    gGame.ciderFlag = true;
+    gSession.ciderFlag = true;
     ASSERT_TRUE(w.LoadLevel("a", 0, 0, 0, nullptr, false));
     w.SwitchLevel();
-    EXPECT_TRUE(gGame.ciderFlag);
+    EXPECT_TRUE(gSession.ciderFlag);
     ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
     w.SwitchLevel();
-    EXPECT_FALSE(gGame.ciderFlag);
+    EXPECT_FALSE(gSession.ciderFlag);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "media/Image.h"
-#include "shell/GameState.h"
+#include "world/View.h"
 #include "world/tlevel.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ protected:
                 map.SetCell(c, r, 1 + c + 3 * r);
         CreateImage(screen, 96, 96);
         FillImage(screen, kGarbage);
-        savedFrame = gGame.frameCounter;
-        gGame.frameCounter = 0;
+        savedFrame = gView.frameCounter;
+        gView.frameCounter = 0;
     }
-    ~DrawFixture() override { gGame.frameCounter = savedFrame; }
+    ~DrawFixture() override { gView.frameCounter = savedFrame; }
 
     static uint16_t colourOf(int32_t n) { return static_cast<uint16_t>(0x0101 * n); }
 
@@ -112,7 +112,7 @@ TEST_F(DrawFixture, AnimatedGroundTileFollowsTheFrameCounter)
     animated.AnimList[1] = 9;
     for (auto [frame, want] : {std::pair{0, colourOf(5)}, {1, colourOf(5)}, {2, colourOf(9)}, {3, colourOf(9)},
                                {4, colourOf(5)}}) {
-        gGame.frameCounter = frame;
+        gView.frameCounter = frame;
         map.drawmap(0, 0, screen);
         EXPECT_EQ(screen.at(48, 48), want) << "frame " << frame;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the start-up loads for every screen: the archives, the menu cursor, the text box and the
-// two frame-array fonts, the sprite-set cache and the joystick reader. The shell owns them; the
-// other modules use them by these names.
+// two frame-array fonts, the sprite-set cache, the joystick reader and two spare screen images.
+// The start-up fills them and the shutdown frees them; the other modules use them by these names.
 
 #include "media/Image.h"
 
@@ -14,7 +14,6 @@ namespace tarvek {
 class tStuff;
 class titemlist;
 class Tjoy;
-class TGUI;
 
 struct SharedResources {
     SharedResources();
@@ -31,27 +30,16 @@ struct SharedResources {
     std::array<Image, 1> textBox;
     std::array<Image, 256> gameFont;
     std::array<Image, 256> displayFont;
+    // Two spare full-screen images for snapshots of the screen (level transitions, displays).
+    Image spare1;
+    Image spare2;
 };
 
 extern SharedResources gRes;
 
-// The menu screens the GUI module builds at start-up; a screen not built stays empty and
-// opening it does nothing.
-struct MenuScreens {
-    TGUI* inventory = nullptr;
-    TGUI* bell = nullptr;
-    TGUI* shop = nullptr;
-    TGUI* save = nullptr;
-    TGUI* load = nullptr;
-    TGUI* yesNo = nullptr;
-    TGUI* finish = nullptr;
-    TGUI* help = nullptr;
-};
 
-extern MenuScreens gScreens;
-
-// Frees everything above, the sound list and the world, and closes the music, while the sound
-// device still exists.
+// Frees everything above and the sound list, and closes the music, while the sound device still
+// exists.
 void ReleaseSharedResources();
 
 } // namespace tarvek

@@ -1,4 +1,4 @@
-#include "actors/HeroScriptHost.h"
+#include "actors/HeroScriptPart.h"
 
 #include "actors/Player.h"
 #include "levels/World.h"
@@ -18,9 +18,9 @@ int32_t SaturatedSum(int32_t a, int32_t b)
 }
 } // namespace
 
-tPlayer* HeroScriptHost::Hero() { return dynamic_cast<tPlayer*>(World().Objects.FindKind(kHeroKind)); }
+tPlayer* HeroScriptPart::Hero() { return dynamic_cast<tPlayer*>(world_.Objects.FindKind(kHeroKind)); }
 
-template <typename Change> bool HeroScriptHost::WithHero(Change change)
+template <typename Change> bool HeroScriptPart::WithHero(Change change)
 {
     tPlayer* hero = Hero();
     if (!hero)
@@ -29,32 +29,32 @@ template <typename Change> bool HeroScriptHost::WithHero(Change change)
     return true;
 }
 
-bool HeroScriptHost::AddHealth(int32_t amount)
+bool HeroScriptPart::AddHealth(int32_t amount)
 {
     return WithHero([amount](tPlayer& p) { p.HitPoints = SaturatedSum(p.HitPoints, amount); });
 }
 
-bool HeroScriptHost::AddExp(int32_t amount)
+bool HeroScriptPart::AddExp(int32_t amount)
 {
     return WithHero([amount](tPlayer& p) { p.Experience = SaturatedSum(p.Experience, amount); });
 }
 
-bool HeroScriptHost::GiveCash(int32_t amount)
+bool HeroScriptPart::GiveCash(int32_t amount)
 {
     return WithHero([amount](tPlayer& p) { p.AddGold(amount); });
 }
 
-bool HeroScriptHost::SetInTown(bool on)
+bool HeroScriptPart::SetInTown(bool on)
 {
     return WithHero([on](tPlayer& p) { p.InTown = on; });
 }
 
-bool HeroScriptHost::SetRapids(bool on)
+bool HeroScriptPart::SetRapids(bool on)
 {
     return WithHero([on](tPlayer& p) { p.Rapids = on; });
 }
 
-bool HeroScriptHost::ShowInfoText(std::string_view text)
+bool HeroScriptPart::ShowInfoText(std::string_view text)
 {
     return WithHero([text](tPlayer& p) {
         p.MessageText = std::string(text);
@@ -62,6 +62,6 @@ bool HeroScriptHost::ShowInfoText(std::string_view text)
     });
 }
 
-std::unique_ptr<WorldScriptHost> MakeHeroScriptHost(tworld& world) { return std::make_unique<HeroScriptHost>(world); }
+
 
 } // namespace tarvek

@@ -1,16 +1,16 @@
-#include "levels/WorldScriptHost.h"
+#include "levels/WorldScriptPart.h"
 
+#include "levels/LevelHooks.h"
 #include "levels/World.h"
-#include "levels/WorldSeams.h"
+#include "media/Ambient.h"
 #include "media/SoundList.h"
 #include "platform/Log.h"
-#include "shell/GameState.h"
 
 #include <algorithm>
 
 namespace tarvek {
 
-bool WorldScriptHost::KillObject(int32_t kind)
+bool WorldScriptPart::KillObject(int32_t kind)
 {
     if (kind < 0 || kind > UINT16_MAX)
         return true;
@@ -18,45 +18,45 @@ bool WorldScriptHost::KillObject(int32_t kind)
     return true;
 }
 
-bool WorldScriptHost::ChangeTile(int32_t layer, int32_t col, int32_t row, int32_t tile, ScriptKind)
+bool WorldScriptPart::ChangeTile(int32_t layer, int32_t col, int32_t row, int32_t tile, ScriptKind)
 {
     return world_.ChangeTile(layer, col, row, tile);
 }
 
-bool WorldScriptHost::PlaySound(std::string_view member)
+bool WorldScriptPart::PlaySound(std::string_view member)
 {
     tarvek::PlaySound(member, 0);
     return true;
 }
 
-bool WorldScriptHost::AddAmbientSound(std::string_view name)
+bool WorldScriptPart::AddAmbientSound(std::string_view name)
 {
-    auto& list = gGame.ambientList;
+    auto& list = gAmbient.list;
     if (std::find(list.begin(), list.end(), name) == list.end())
         list.emplace_back(name);
     return true;
 }
 
-void WorldScriptHost::ClearAmbientSounds() { gGame.ambientList.clear(); }
+void WorldScriptPart::ClearAmbientSounds() { gAmbient.list.clear(); }
 
-void WorldScriptHost::SetRandomSound(bool on) { gGame.ambientOn = on; }
+void WorldScriptPart::SetRandomSound(bool on) { gAmbient.on = on; }
 
-bool WorldScriptHost::LoadItemList(std::string_view name)
+bool WorldScriptPart::LoadItemList(std::string_view name)
 {
-    if (!gLoadItemList) {
+    if (!gLevelHooks().loadItemList) {
         LogLine("item list %.*s: no item module to load it", static_cast<int>(name.size()), name.data());
         return false;
     }
-    return gLoadItemList(name);
+    return gLevelHooks().loadItemList(name);
 }
 
-bool WorldScriptHost::LoadMonsterList(std::string_view name)
+bool WorldScriptPart::LoadMonsterList(std::string_view name)
 {
-    if (!gLoadMonsterList) {
+    if (!gLevelHooks().loadMonsterList) {
         LogLine("monster list %.*s: no monster module to load it", static_cast<int>(name.size()), name.data());
         return false;
     }
-    return gLoadMonsterList(name);
+    return gLevelHooks().loadMonsterList(name);
 }
 
 } // namespace tarvek

@@ -1,4 +1,4 @@
-#include "actors/HeroProbe.h"
+#include "harness/HeroProbe.h"
 
 #include "actors/Player.h"
 

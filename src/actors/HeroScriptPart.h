@@ -2,17 +2,16 @@
 // The level-script statements that act on the hero: addhealth, addexp, givecash, intown, rapids
 // and displayinfotext. Without a hero in the world (init.lvl) they answer false.
 
-#include "levels/WorldScriptHost.h"
-
-#include <memory>
+#include "levels/ScriptHost.h"
 
 namespace tarvek {
 
 class tPlayer;
+class tworld;
 
-class HeroScriptHost : public WorldScriptHost {
+class HeroScriptPart : public ScriptPart {
 public:
-    using WorldScriptHost::WorldScriptHost;
+    explicit HeroScriptPart(tworld& world) : world_(world) {}
 
     bool AddHealth(int32_t amount) override;
     bool AddExp(int32_t amount) override;
@@ -25,8 +24,8 @@ private:
     tPlayer* Hero();
     // Changes the hero; false when there is none.
     template <typename Change> bool WithHero(Change change);
-};
 
-std::unique_ptr<WorldScriptHost> MakeHeroScriptHost(tworld& world);
+    tworld& world_;
+};
 
 } // namespace tarvek

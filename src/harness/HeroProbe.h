@@ -1,11 +1,11 @@
 #pragma once
-// What the hero tells the test harness, on top of what the world tells it.
+// What the hero tells the test harness.
 
-#include "levels/WorldProbe.h"
+#include "harness/GameProbe.h"
 
 namespace tarvek {
 
-class HeroProbe : public WorldProbe {
+class HeroProbe : public ProbePart {
 public:
     // x, y, facing, hitpoints, maxhitpoints, magicpoints, level, experience, money; nothing
     // without a hero or for another field.

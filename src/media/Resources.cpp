@@ -1,23 +1,20 @@
-#include "shell/Resources.h"
+#include "media/Resources.h"
 
 #include "media/Input.h"
 #include "media/Music.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
 #include "media/Stuff.h"
-#include "shell/WorldLink.h"
 
 namespace tarvek {
 
 SharedResources gRes;
-MenuScreens gScreens;
 
 SharedResources::SharedResources() = default;
 SharedResources::~SharedResources() = default;
 
 void ReleaseSharedResources()
 {
-    FreeWorld();
     StopMusic();
     gSoundList.reset();
     gRes.joystick.reset();
@@ -29,6 +26,8 @@ void ReleaseSharedResources()
     gRes.textBox.fill(Image{});
     gRes.gameFont.fill(Image{});
     gRes.displayFont.fill(Image{});
+    gRes.spare1 = Image{};
+    gRes.spare2 = Image{};
 }
 
 } // namespace tarvek

@@ -1,4 +1,4 @@
-#include "shell/HarnessScript.h"
+#include "harness/HarnessScript.h"
 
 #include "media/TextLines.h"
 

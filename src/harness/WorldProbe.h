@@ -1,12 +1,12 @@
 #pragma once
 // What the world tells the test harness: the level on screen, the state variables and how many
-// objects of a kind are in the world. The hero and item modules derive from it for the rest.
+// objects of a kind are in the world.
 
-#include "shell/Harness.h"
+#include "harness/GameProbe.h"
 
 namespace tarvek {
 
-class WorldProbe : public GameProbe {
+class WorldProbe : public ProbePart {
 public:
     // The name of the level on screen (its script without ".lvl"); nothing before the first.
     std::optional<std::string> LevelName() override;

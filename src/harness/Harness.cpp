@@ -1,20 +1,20 @@
-#include "shell/Harness.h"
+#include "harness/Harness.h"
 
 #include "media/Display.h"
 #include "media/PixelFormat.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Joystick.h"
-#include "platform/KeyMap.h"
 #include "platform/Screenshot.h"
-#include "shell/GoldenPicture.h"
+#include "harness/GoldenPicture.h"
+#include "harness/HarnessHooks.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <cstdio>
 #include <iterator>
-#include <map>
 #include <sstream>
 
 namespace tarvek {
@@ -22,12 +22,6 @@ namespace tarvek {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::map<ScreenProc, std::string>& ScreenNames()
-{
-    static std::map<ScreenProc, std::string> names;
-    return names;
-}
 
 GameProbe gNoProbe;
 GameProbe* gProbe = &gNoProbe;
@@ -56,14 +50,6 @@ void SetStick(const std::string& dir)
 std::string ToText(int64_t v) { return std::to_string(v); }
 
 } // namespace
-
-void RegisterScreenName(ScreenProc proc, const char* name) { ScreenNames()[proc] = name; }
-
-const char* ScreenNameOf(ScreenProc proc)
-{
-    auto it = ScreenNames().find(proc);
-    return it == ScreenNames().end() ? nullptr : it->second.c_str();
-}
 
 void SetGameProbe(GameProbe* probe) { gProbe = probe ? probe : &gNoProbe; }
 
@@ -102,14 +88,14 @@ void Harness::Tick()
             ++i;
         }
     }
-    while (!quit_ && now >= resumeAt_ && gGame.worldSteps >= resumeAtStep_ && next_ < commands_.size())
+    while (!quit_ && now >= resumeAt_ && WorldStepsTaken() >= resumeAtStep_ && next_ < commands_.size())
         Run(commands_[next_++]);
     if (!quit_ && now > timeoutMs_) {
         std::fprintf(stderr, "%s: the run took longer than %u ms of game time\n", path_.c_str(), timeoutMs_);
         exitCode_ = 1;
         quit_ = true;
     }
-    if (!quit_ && next_ >= commands_.size() && now >= resumeAt_ && gGame.worldSteps >= resumeAtStep_ && deferred_.empty()) {
+    if (!quit_ && next_ >= commands_.size() && now >= resumeAt_ && WorldStepsTaken() >= resumeAtStep_ && deferred_.empty()) {
         std::fprintf(stderr, "%s: the script ended without 'quit'\n", path_.c_str());
         exitCode_ = 1;
         quit_ = true;
@@ -229,9 +215,7 @@ void Harness::Run(const HarnessCommand& c)
         }
         break;
     case K::ExpectScreen: {
-        const char* name = ScreenNameOf(gGame.screenProc);
-        std::optional<std::string> seen = name ? std::optional<std::string>(name) : std::optional<std::string>("none");
-        Expect(c, seen, "screen");
+        Expect(c, RunningScreenName(), "screen");
         break;
     }
     case K::ExpectLevel: Expect(c, gProbe->LevelName(), "level"); break;
@@ -271,64 +255,6 @@ void Harness::Run(const HarnessCommand& c)
     case K::Log: std::printf("%s\n", c.text.c_str()); break;
     case K::Quit: quit_ = true; break;
     }
-}
-
-bool InputRecorder::Open(const std::string& path)
-{
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    last_ = TickCount();
-    lastStep_ = gGame.worldSteps;
-    if (out_)
-        out_ << "# recorded input: replay with --headless --script\n";
-    return static_cast<bool>(out_);
-}
-
-void InputRecorder::Pause()
-{
-    uint32_t now = TickCount();
-    // While the world runs, input is timed by world steps: the step that sees it is what counts,
-    // and a replay on another clock then ends exactly where play did. Input between two steps
-    // of play goes in together. Outside the world (title, menus) it is timed by the clock.
-    const char* screen = ScreenNameOf(gGame.screenProc);
-    const bool inGame = screen && std::string_view(screen) == "game";
-    if (gGame.worldSteps != lastStep_)
-        out_ << "step " << gGame.worldSteps << "\n";
-    else if (now > last_ && !inGame)
-        out_ << "wait " << (now - last_) << "\n";
-    last_ = now;
-    lastStep_ = gGame.worldSteps;
-}
-
-void InputRecorder::Line(const std::string& line)
-{
-    if (!out_)
-        return;
-    Pause();
-    // Typed text may be a lone space: the language spells it so that it survives the line.
-    if (line.rfind("type ", 0) == 0)
-        out_ << "type " << EscapeTyped(std::string_view(line).substr(5)) << "\n";
-    else
-        out_ << line << "\n";
-    out_.flush();
-}
-
-void InputRecorder::Close(GameProbe& probe)
-{
-    if (!out_)
-        return;
-    if (WindowAskedToQuit()) {
-        Pause();
-        out_ << "# the state play ended in\n";
-        const char* screen = ScreenNameOf(gGame.screenProc);
-        out_ << "expect screen " << (screen ? screen : "none") << "\n";
-        if (auto level = probe.LevelName())
-            out_ << "expect level " << *level << "\n";
-        for (const char* field : {"x", "y", "facing", "hitpoints", "magicpoints", "money"})
-            if (auto value = probe.HeroField(field))
-                out_ << "expect hero " << field << " = " << *value << "\n";
-    }
-    Line("quit");
-    out_.close();
 }
 
 } // namespace tarvek

@@ -3,8 +3,9 @@
 
 #include "HeroFixture.h"
 
-#include "actors/HeroScriptHost.h"
+#include "actors/HeroScriptPart.h"
 #include "levels/Script.h"
+#include "levels/Session.h"
 
 #include <limits>
 
@@ -13,21 +14,23 @@ namespace tarvek {
 namespace herotest {
 namespace {
 
-class HeroScriptHostTest : public HeroFixture {
+class HeroScriptPartTest : public HeroFixture {
 protected:
     void SetUp() override
     {
         HeroFixture::SetUp();
-        world->SetScriptHost(MakeHeroScriptHost(*world));
+        part = &world->ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(*world));
     }
 
     void Run(const std::vector<std::string>& lines)
     {
         RunScriptLines("event.readlevel", lines, ScriptKind::Event, world->Context());
     }
+
+    HeroScriptPart* part = nullptr;
 };
 
-TEST_F(HeroScriptHostTest, StatementsChangeTheHero)
+TEST_F(HeroScriptPartTest, StatementsChangeTheHero)
 {
     tPlayer& p = PlaceHero(200, 200);
     const int32_t full = p.HitPoints;
@@ -45,19 +48,19 @@ TEST_F(HeroScriptHostTest, StatementsChangeTheHero)
     EXPECT_FALSE(p.Rapids);
 }
 
-TEST_F(HeroScriptHostTest, LosingEveryHitPointKillsTheHeroAtHisNextStep)
+TEST_F(HeroScriptPartTest, LosingEveryHitPointKillsTheHeroAtHisNextStep)
 {
     tPlayer& p = PlaceHero(200, 200);
     Run({"addhealth(-1000)"});
     Step();
     EXPECT_EQ(p.HitPoints, 0);
-    EXPECT_TRUE(gGame.heroDead);
+    EXPECT_TRUE(gSession.heroDead);
     EXPECT_EQ(p.NewAction, p.DeathAction);
     Step();
     EXPECT_EQ(p.action, p.DeathAction);
 }
 
-TEST_F(HeroScriptHostTest, SumsStopAtTheLimitsInsteadOfWrapping)
+TEST_F(HeroScriptPartTest, SumsStopAtTheLimitsInsteadOfWrapping)
 {
     tPlayer& p = PlaceHero(200, 200);
     const int32_t max = std::numeric_limits<int32_t>::max();
@@ -70,9 +73,9 @@ TEST_F(HeroScriptHostTest, SumsStopAtTheLimitsInsteadOfWrapping)
     EXPECT_EQ(p.Gold, 0);
 }
 
-TEST_F(HeroScriptHostTest, WithoutAHeroNothingHappensAndTheStatementsAnswerFalse)
+TEST_F(HeroScriptPartTest, WithoutAHeroNothingHappensAndTheStatementsAnswerFalse)
 {
-    HeroScriptHost& host = static_cast<HeroScriptHost&>(world->ScriptHostOfWorld());
+    HeroScriptPart& host = *part;
     EXPECT_FALSE(host.AddHealth(5));
     EXPECT_FALSE(host.AddExp(5));
     EXPECT_FALSE(host.GiveCash(5));

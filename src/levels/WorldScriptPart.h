@@ -1,8 +1,7 @@
 #pragma once
 // The statements of level scripts that act on the world itself: tile changes, removing objects,
-// sounds and the ambience, and the header keys that reload the item and monster lists. The
-// modules that come later (factory, hero, displays, shop) derive from it and add theirs; the
-// world is given the result with tworld::SetScriptHost.
+// sounds and the ambience, and the header keys that reload the item and monster lists. Every
+// world's script host asks it first.
 
 #include "levels/ScriptHost.h"
 
@@ -10,9 +9,9 @@ namespace tarvek {
 
 class tworld;
 
-class WorldScriptHost : public ScriptHost {
+class WorldScriptPart : public ScriptPart {
 public:
-    explicit WorldScriptHost(tworld& world) : world_(world) {}
+    explicit WorldScriptPart(tworld& world) : world_(world) {}
 
     bool KillObject(int32_t kind) override;
     // While a level loads its edits wait for the pending map (its script runs while the old map

@@ -1,0 +1,90 @@
+#include "shell/Modules.h"
+
+#include "actors/HeroScriptPart.h"
+#include "actors/Player.h"
+#include "harness/GameProbe.h"
+#include "harness/HarnessHooks.h"
+#include "harness/HeroProbe.h"
+#include "harness/WorldProbe.h"
+#include "levels/LevelHooks.h"
+#include "levels/LevelWorld.h"
+#include "levels/ScriptMembers.h"
+#include "levels/Session.h"
+#include "media/Resources.h"
+#include "media/Stuff.h"
+#include "shell/GameState.h"
+#include "shell/ScreenNames.h"
+#include "shell/Screens.h"
+
+#include <vector>
+
+namespace tarvek {
+
+namespace {
+
+void InstallLevelHooks(std::vector<std::string> params)
+{
+    LevelHooks& hooks = gLevelHooks();
+    // Every world of the game is a level world over the level archive the start-up opened, with
+    // the statements of the hero after the world's own.
+    hooks.makeWorld = [params = std::move(params)]() -> std::unique_ptr<GameWorld> {
+        auto world = std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
+        tworld& levels = *world->Tworld();
+        levels.ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(levels));
+        return world;
+    };
+    hooks.makeHero = [](int32_t x, int32_t y) -> std::unique_ptr<tobj> { return std::make_unique<tTeenPlayer>(x, y); };
+    hooks.heroShakesScreen = [](const tobj& hero) {
+        const auto* player = dynamic_cast<const tPlayer*>(&hero);
+        return player && player->ShakeScreen;
+    };
+}
+
+void InstallHeroHooks()
+{
+    HeroHooks& hooks = gHeroHooks();
+    hooks.loadLevel = [](tPlayer& hero, std::string_view level, int32_t shiftX, int32_t shiftY) {
+        return ActiveWorld() && ActiveWorld()->LoadLevel(level, shiftX, shiftY, 0, &hero, false);
+    };
+    hooks.readLevelTable = [](std::string_view name) -> std::optional<std::vector<std::string>> {
+        if (!gRes.levelArchive)
+            return std::nullopt;
+        return StuffScriptMembers(*gRes.levelArchive).ReadLines(name);
+    };
+    hooks.levelName = [] { return ActiveWorld() ? ActiveWorld()->Info.LevelFile : std::string(); };
+    hooks.startEnding = StartEnding;
+    hooks.openMainMenu = EnterMainMenu;
+}
+
+} // namespace
+
+void InstallModules(std::span<const std::string> params)
+{
+    InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
+    InstallHeroHooks();
+}
+
+void UninstallModules()
+{
+    gLevelHooks() = LevelHooks{};
+    gHeroHooks() = HeroHooks{};
+    gHarnessHooks() = HarnessHooks{};
+}
+
+void InstallHarnessHooks()
+{
+    HarnessHooks& hooks = gHarnessHooks();
+    hooks.screenName = []() -> std::string {
+        const char* name = ScreenNameOf(gGame.screenProc);
+        return name ? name : "none";
+    };
+    hooks.worldSteps = [] { return gGame.worldSteps; };
+}
+
+void AddProbeParts(GameProbe& probe)
+{
+    probe.Add(std::make_unique<WorldProbe>());
+    probe.Add(std::make_unique<HeroProbe>());
+}
+
+} // namespace tarvek

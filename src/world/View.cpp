@@ -1,0 +1,7 @@
+#include "world/View.h"
+
+namespace tarvek {
+
+View gView;
+
+} // namespace tarvek
