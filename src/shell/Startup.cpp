@@ -94,8 +94,7 @@ bool InitGame(const ProgramOptions& options)
     // The archives first: without them there is no game to show.
     gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
     gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
-    // The sound list opens its own; this only makes sure there is one to open.
-    const bool soundArchive = OpenRequiredArchive("sounds.stuff") != nullptr;
+    auto soundArchive = OpenRequiredArchive("sounds.stuff");
     gShell.titleArchive = OpenRequiredArchive("title.stuff");
     if (!gRes.guiArchive || !gRes.levelArchive || !soundArchive || !gShell.titleArchive)
         return false;
@@ -116,7 +115,7 @@ bool InitGame(const ProgramOptions& options)
     CreateImage(gGame.spare1, gGame.screenWidth, gGame.screenHeight);
     CreateImage(gGame.spare2, gGame.screenWidth, gGame.screenHeight);
     gRes.spriteCache = std::make_unique<titemlist>();
-    gSoundList = std::make_unique<tsoundlist>("sounds.stuff");
+    gSoundList = std::make_unique<tsoundlist>(std::move(soundArchive));
     gRes.spinSwordFrames = gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
     gRes.spriteCache->LoadSpriteSet(gRes.textBox, 0, "textbox");
 
