@@ -2,6 +2,7 @@
 
 #include "levels/ScriptStatements.h"
 #include "platform/AsciiCase.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -13,6 +14,10 @@ bool IsReservedName(std::string_view name)
 {
     return EqualsIgnoreCase(name, "true") || EqualsIgnoreCase(name, "false");
 }
+
+// A text with a line break would split its save line in two, and the second half would read back
+// as a statement of its own.
+bool FitsOneLine(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
 
 int HexDigit(char c)
 {
@@ -131,7 +136,7 @@ bool tvarlist::ParseAssignment(std::string_view statement, tvariable& out) const
         return false;
     std::string_view name = TrimBlanks(statement.substr(0, eq));
     std::string_view value = TrimBlanks(statement.substr(eq + 1));
-    if (!IsIdentifier(name) || IsReservedName(name) || IsStatementKeyword(name))
+    if (!IsVariableName(name))
         return false;
     // A copy takes the record itself, so long texts and every kind survive unchanged.
     if (const tvariable* source = Find(value)) {
@@ -150,19 +155,32 @@ bool tvarlist::Assign(std::string_view statement)
     tvariable parsed;
     if (!ParseAssignment(statement, parsed))
         return false;
-    Store(parsed);
-    return true;
+    return Store(parsed);
 }
 
-void tvarlist::Store(const tvariable& value)
+bool IsVariableName(std::string_view name)
 {
+    return IsIdentifier(name) && !IsReservedName(name) && !IsStatementKeyword(name);
+}
+
+bool tvarlist::Store(const tvariable& value)
+{
+    // Every variable must be writable as one save line that reads back as itself.
+    if (!IsVariableName(value.VarName)) {
+        LogLine("variable name refused: %s", value.VarName.c_str());
+        return false;
+    }
+    if (value.ValueKind == VarKind::Text && !FitsOneLine(value.Text)) {
+        LogLine("variable %s: a text with a line break is refused", value.VarName.c_str());
+        return false;
+    }
     if (int32_t at = FindIndex(value.VarName); at >= 0) {
         // The new value brings its kind along: keeping the old kind would reinterpret bytes.
         tvariable& var = nodes_[static_cast<size_t>(at)].var;
         var.ValueKind = value.ValueKind;
         var.Number = value.Number;
         var.Text = value.Text.substr(0, kMaxVarText);
-        return;
+        return true;
     }
     int32_t index;
     if (!free_.empty()) {
@@ -178,7 +196,7 @@ void tvarlist::Store(const tvariable& value)
     node.var.Text.resize(std::min(node.var.Text.size(), kMaxVarText));
     if (root_ < 0) {
         root_ = index;
-        return;
+        return true;
     }
     int32_t at = root_;
     for (;;) {
@@ -186,19 +204,19 @@ void tvarlist::Store(const tvariable& value)
         int32_t& link = value.VarName < parent.var.VarName ? parent.less : parent.greater;
         if (link < 0) {
             link = index;
-            return;
+            return true;
         }
         at = link;
     }
 }
 
-void tvarlist::SetText(std::string_view name, std::string_view text)
+bool tvarlist::SetText(std::string_view name, std::string_view text)
 {
     tvariable var;
     var.VarName.assign(name);
     var.ValueKind = VarKind::Text;
     var.Text.assign(text.substr(0, kMaxVarText));
-    Store(var);
+    return Store(var);
 }
 
 bool tvarlist::Remove(std::string_view name)

@@ -34,22 +34,25 @@ std::string_view TrimBlanks(std::string_view text);
 std::optional<int32_t> ParseScriptInt(std::string_view text);
 // A letter or underscore, then letters, digits and underscores.
 bool IsIdentifier(std::string_view name);
+// An identifier that is neither "true" nor "false" (they would shadow the literals in every later
+// copy) nor a keyword a save line would be read as ("if", "giveitem"...).
+bool IsVariableName(std::string_view name);
 
 class tvarlist {
 public:
     const tvariable* Find(std::string_view name) const;
     size_t Count() const { return nodes_.size() - free_.size(); }
 
-    // name = value. The value is true/false (any case), a text in double or single quotes, an
-    // integer, or the name of an existing variable whose value is copied. "true" and "false"
-    // cannot be names (they would shadow the literals in every later copy), nor the keywords a
-    // save line would be read as ("if", "giveitem"...).
+    // name = value, the name an IsVariableName. The value is true/false (any case), a text in
+    // double or single quotes, an integer, or the name of an existing variable whose value is
+    // copied.
     bool ParseAssignment(std::string_view statement, tvariable& out) const;
     // Parses and stores; a statement that does not parse changes nothing.
     bool Assign(std::string_view statement);
-    // Creates the variable or replaces its kind and value.
-    void Store(const tvariable& value);
-    void SetText(std::string_view name, std::string_view text);
+    // Creates the variable or replaces its kind and value. Refuses (changing nothing) what a save
+    // line could not carry back: a name that is not an IsVariableName, a text holding a CR or LF.
+    bool Store(const tvariable& value);
+    bool SetText(std::string_view name, std::string_view text);
     bool Remove(std::string_view name);
     void Clear();
 
@@ -64,8 +67,10 @@ public:
     // Integers count up (wrapping at 32 bits), truth values flip, texts stay.
     void Increment(std::string_view name);
 
-    // One "name = value" line per variable, tree pre-order. "itemlist" is always written as
-    // "allresources" because a loaded game runs with every item known.
+    // One "name = value" line per variable, tree pre-order; texts between double quotes as they
+    // stand (a quote inside needs no escape: the value runs to the last one). Each line assigns
+    // exactly what is held. "itemlist" is always written as "allresources" because a loaded game
+    // runs with every item known.
     std::vector<std::string> WriteAll() const;
 
 private:

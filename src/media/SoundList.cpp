@@ -13,7 +13,9 @@ SoundSwitches gSound;
 
 std::unique_ptr<tsoundlist> gSoundList;
 
-tsoundlist::tsoundlist(std::string_view archiveName) : archive_(tStuff::OpenData(archiveName))
+tsoundlist::tsoundlist(std::string_view archiveName) : tsoundlist(tStuff::OpenData(archiveName)) {}
+
+tsoundlist::tsoundlist(std::unique_ptr<tStuff> archive) : archive_(std::move(archive))
 {
     if (archive_)
         LogLine("sound list from %s, %d members", archive_->ArchiveName().c_str(), archive_->MemberCount());

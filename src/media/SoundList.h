@@ -35,6 +35,8 @@ public:
     // The game's list: effects are members of the archive of that name in the data folder. A
     // missing archive leaves every effect "not found".
     explicit tsoundlist(std::string_view archiveName);
+    // The same with the archive already open (the start-up opens it to check it is there).
+    explicit tsoundlist(std::unique_ptr<tStuff> archive);
     explicit tsoundlist(WaveLoader loader);
     ~tsoundlist();
     tsoundlist(const tsoundlist&) = delete;

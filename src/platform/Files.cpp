@@ -3,10 +3,12 @@
 #include "platform/AsciiCase.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvek {
@@ -27,6 +29,92 @@ std::vector<std::string_view> Components(std::string_view name)
         }
     }
     return parts;
+}
+
+// True when path, with every symbolic link followed, still lies inside dir: a link in the data
+// folder may point at another of its files, never at one outside it.
+bool LeadsInto(const fs::path& dir, const fs::path& path)
+{
+    std::error_code ec;
+    const fs::path root = fs::canonical(dir, ec);
+    if (ec)
+        return false;
+    const fs::path target = fs::canonical(path, ec);
+    if (ec)
+        return false;
+    auto [r, t] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    return r == root.end() && t != target.end();
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    // Closes now, so a failed close can be reported.
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// A temporary name beside the target that no one else can have made: hidden, so save and file
+// lists never show it, and short enough for any target name.
+fs::path TemporaryName(const fs::path& path, uint64_t salt)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string name = "." + path.filename().string().substr(0, 200) + ".";
+    for (int i = 0; i < 16; ++i)
+        name += hex[(salt >> (4 * i)) & 15];
+    name += ".tmp";
+    return path.parent_path() / name;
+}
+
+// Creates the temporary file itself, never through a link or over a file already there.
+int CreateTemporary(const fs::path& path, fs::path& temp)
+{
+    static std::mt19937_64 random{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = TemporaryName(path, random());
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool SyncFolder(const fs::path& dir)
+{
+    Descriptor folder(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.ok())
+        return false;
+    // Some file systems cannot sync a folder at all; the rename stands there anyway.
+    return ::fsync(folder.get()) == 0 || errno == EINVAL;
 }
 
 fs::path DefaultSaveDir()
@@ -82,21 +170,50 @@ std::optional<fs::path> ResolveIn(const fs::path& dir, std::string_view name)
         if (!found)
             return std::nullopt;
     }
-    if (!fs::is_regular_file(current, ec))
+    if (!fs::is_regular_file(current, ec) || !LeadsInto(dir, current))
         return std::nullopt;
     return current;
 }
 
 std::optional<fs::path> ResolveDataPath(std::string_view name) { return ResolveIn(gDataDir, name); }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path)
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path, size_t limit)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.ok())
         return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
         return std::nullopt;
+    // A regular file is read by its size; pipes and devices report none and are read in blocks,
+    // but never past the limit (a device such as /dev/zero never ends).
+    const bool sized = S_ISREG(info.st_mode);
+    if (sized && static_cast<uint64_t>(info.st_size) > limit)
+        return std::nullopt;
+    // One byte over the limit is enough to tell a file that is too long.
+    const size_t cap = limit < SIZE_MAX ? limit + 1 : limit;
+    std::vector<uint8_t> bytes;
+    size_t used = 0;
+    // The byte after a regular file's size only finds its end (or that it grew meanwhile).
+    bytes.resize(sized ? static_cast<size_t>(info.st_size) + 1 : std::min<size_t>(cap, 65536));
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > limit)
+                return std::nullopt;
+            bytes.resize(std::min(cap, std::max<size_t>(used * 2, 65536)));
+        }
+        const ssize_t n = ::read(file.get(), bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        used += static_cast<size_t>(n);
+    }
+    if (used > limit)
+        return std::nullopt;
+    bytes.resize(used);
     return bytes;
 }
 
@@ -128,23 +245,19 @@ const fs::path& SaveDir()
 
 bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes)
 {
-    fs::path temp = path;
-    temp += ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
+    fs::path temp;
+    Descriptor file(CreateTemporary(path, temp));
+    if (!file.ok())
         return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok)
-        fs::rename(temp, path, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
+    bool ok = WriteAll(file.get(), bytes);
+    ok = ok && ::fsync(file.get()) == 0;
+    ok = file.Close() && ok;
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
         return false;
     }
-    return true;
+    return SyncFolder(path.parent_path());
 }
 
 bool MatchMask(std::string_view name, std::string_view mask)

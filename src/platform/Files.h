@@ -24,18 +24,26 @@ bool IsSafeRelativeName(std::string_view name);
 // True for a single plain file name (save names the player types): no separators at all.
 bool IsPlainFileName(std::string_view name);
 
-// The existing file the game name stands for, or nothing when it is missing or unsafe.
+// The existing file the game name stands for, or nothing when it is missing or unsafe. A symbolic
+// link is followed only while it leads to a file inside the folder.
 std::optional<fs::path> ResolveDataPath(std::string_view name);
 // The same against another folder.
 std::optional<fs::path> ResolveIn(const fs::path& dir, std::string_view name);
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path);
+// Files larger than this are refused: every file the game or its tools read is far smaller, and
+// a device or a pipe must not read until memory runs out.
+inline constexpr size_t kMaxReadFileSize = size_t{512} << 20;
+// The whole file in one read of its size; nothing when it cannot be opened or read, is a folder,
+// or holds more than limit bytes.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path, size_t limit = kMaxReadFileSize);
 std::optional<std::vector<uint8_t>> ReadDataFile(std::string_view name);
 
 void SetSaveDir(const fs::path& dir);
 // Created on first use.
 const fs::path& SaveDir();
-// Writes to a temporary file beside the target, flushes and renames it over the target, so a
-// crash never leaves half a file.
+// Writes to a new temporary file beside the target (made with a unique name, never through a
+// link), syncs it, renames it over the target and syncs the folder, so a crash never leaves half
+// a file. On failure the temporary is gone and the target is as it was. A link at the target
+// itself is replaced, not written through.
 bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
 // Regular, non-hidden files in dir whose names match the mask ('*' and '?', letter case
 // ignored), sorted ignoring case.

@@ -96,8 +96,7 @@ bool InitGame(const ProgramOptions& options)
     // The archives first: without them there is no game to show.
     gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
     gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
-    // The sound list opens its own; this only makes sure there is one to open.
-    const bool soundArchive = OpenRequiredArchive("sounds.stuff") != nullptr;
+    auto soundArchive = OpenRequiredArchive("sounds.stuff");
     gShell.titleArchive = OpenRequiredArchive("title.stuff");
     if (!gRes.guiArchive || !gRes.levelArchive || !soundArchive || !gShell.titleArchive)
         return false;
@@ -118,7 +117,7 @@ bool InitGame(const ProgramOptions& options)
     CreateImage(gRes.spare1, gDisplay.screenWidth, gDisplay.screenHeight);
     CreateImage(gRes.spare2, gDisplay.screenWidth, gDisplay.screenHeight);
     gRes.spriteCache = std::make_unique<titemlist>();
-    gSoundList = std::make_unique<tsoundlist>("sounds.stuff");
+    gSoundList = std::make_unique<tsoundlist>(std::move(soundArchive));
     gRes.spinSwordFrames = gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
     gRes.spriteCache->LoadSpriteSet(gRes.textBox, 0, "textbox");
 

@@ -21,15 +21,17 @@ constexpr const char* Usage =
     "pack     writes the files given, and the files in each folder given (sorted by name),\n"
     "         as members named after the files; names must be at most 32 bytes and must not\n"
     "         differ only in letter case\n"
-    "list     prints each member's name, size and offset\n"
+    "list     prints each member's name (bytes other than printable ASCII as \\xHH, a\n"
+    "         backslash as \\\\), size and offset\n"
     "extract  writes the members named (letter case ignored), or all of them, into DIR\n"
-    "         (default: the current folder)\n";
+    "         (default: the current folder); members with names pack would refuse are not\n"
+    "         written\n";
 
 bool AddFile(const fs::path& file, std::vector<StuffEntry>& members, std::ostream& err)
 {
     auto bytes = ReadWholeFile(file);
     if (!bytes) {
-        err << "tarvek-stuff: cannot read " << file.string() << "\n";
+        err << "tarvek-stuff: cannot read " << ShownName(file.string()) << "\n";
         return false;
     }
     members.push_back({file.filename().string(), std::move(*bytes)});
@@ -104,8 +106,8 @@ int List(std::span<const std::string> args, std::ostream& out, std::ostream& err
     }
     bool damaged = false;
     for (const auto& member : archive->Members()) {
-        char line[128];
-        std::snprintf(line, sizeof line, "%-32s %10d %10d%s\n", member.name.c_str(), member.size, member.offset,
+        char line[256];
+        std::snprintf(line, sizeof line, "%-32s %10d %10d%s\n", ShownName(member.name).c_str(), member.size, member.offset,
                       member.readable ? "" : "  (outside the file)");
         out << line;
         damaged = damaged || !member.readable;
@@ -116,17 +118,17 @@ int List(std::span<const std::string> args, std::ostream& out, std::ostream& err
 bool ExtractOne(tStuff& archive, const std::string& request, const fs::path& dir, std::ostream& err)
 {
     if (!archive.FindMember(request)) {
-        err << "tarvek-stuff: no member \"" << request << "\"\n";
+        err << "tarvek-stuff: no member \"" << ShownName(request) << "\"\n";
         return false;
     }
     const StuffMember& member = *archive.CurrentEntry();
-    // The name comes from the archive: it must stay a file inside dir.
-    if (!IsPlainFileName(member.name)) {
-        err << "tarvek-stuff: member \"" << member.name << "\" is not a plain file name; not extracted\n";
+    // The name comes from the archive: only a name pack would take, so it stays a file inside dir.
+    if (std::string problem = StuffNameProblem(member.name); !problem.empty()) {
+        err << "tarvek-stuff: " << problem << "; not extracted\n";
         return false;
     }
     if (!WriteFileAtomic(dir / member.name, archive.CurrentMember())) {
-        err << "tarvek-stuff: cannot write " << (dir / member.name).string() << "\n";
+        err << "tarvek-stuff: cannot write " << ShownName((dir / member.name).string()) << "\n";
         return false;
     }
     return true;
@@ -171,7 +173,7 @@ int Extract(std::span<const std::string> args, std::ostream& err)
         for (size_t i = 0; i < members.size(); ++i) {
             const auto& member = members[i];
             if (!member.readable) {
-                err << "tarvek-stuff: member \"" << member.name << "\" lies outside the file; not extracted\n";
+                err << "tarvek-stuff: member \"" << ShownName(member.name) << "\" lies outside the file; not extracted\n";
                 ok = false;
                 continue;
             }
@@ -180,8 +182,8 @@ int Extract(std::span<const std::string> args, std::ostream& err)
                 return m.readable && StuffNamesEqual(m.name, member.name);
             });
             if (first != members.begin() + static_cast<ptrdiff_t>(i)) {
-                err << "tarvek-stuff: member \"" << member.name << "\" is hidden by \"" << first->name
-                    << "\"; not extracted\n";
+                err << "tarvek-stuff: member \"" << ShownName(member.name) << "\" is hidden by \""
+                    << ShownName(first->name) << "\"; not extracted\n";
                 continue;
             }
             ok = ExtractOne(*archive, member.name, dir, err) && ok;

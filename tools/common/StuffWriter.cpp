@@ -20,7 +20,7 @@ uint64_t ArchiveSize(std::span<const StuffEntry> members)
     return size;
 }
 
-bool PrintableAscii(const std::string& name)
+bool PrintableAscii(std::string_view name)
 {
     for (unsigned char c : name)
         if (c < 0x20 || c > 0x7E)
@@ -37,19 +37,45 @@ void PutI32(std::vector<uint8_t>& out, size_t at, uint64_t value)
 
 }
 
+std::string ShownName(std::string_view name)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (unsigned char c : name) {
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (c >= 0x20 && c <= 0x7E) {
+            shown += static_cast<char>(c);
+        } else {
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 15];
+        }
+    }
+    return shown;
+}
+
+std::string StuffNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return "a member has an empty name";
+    if (name.size() > tStuff::NameSize)
+        return "member name \"" + ShownName(name) + "\" is longer than 32 bytes";
+    if (!PrintableAscii(name) || !IsLooseOverrideName(name))
+        return "member name \"" + ShownName(name) + "\" is not a plain file name of printable ASCII";
+    return {};
+}
+
 std::string CheckStuffMembers(std::span<const StuffEntry> members)
 {
     for (size_t i = 0; i < members.size(); ++i) {
         const std::string& name = members[i].name;
-        if (name.empty())
-            return "a member has an empty name";
-        if (name.size() > tStuff::NameSize)
-            return "member name \"" + name + "\" is longer than 32 bytes";
-        if (!PrintableAscii(name) || !IsLooseOverrideName(name))
-            return "member name \"" + name + "\" is not a plain file name of printable ASCII";
+        if (std::string problem = StuffNameProblem(name); !problem.empty())
+            return problem;
         for (size_t j = 0; j < i; ++j)
             if (StuffNamesEqual(members[j].name, name))
-                return "member names \"" + members[j].name + "\" and \"" + name + "\" differ only in letter case";
+                return "member names \"" + ShownName(members[j].name) + "\" and \"" + ShownName(name)
+                    + "\" differ only in letter case";
     }
     if (ArchiveSize(members) > MaxArchiveSize)
         return "the archive would be larger than 2 GB";

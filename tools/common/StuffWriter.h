@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvek {
@@ -13,6 +14,14 @@ struct StuffEntry {
     std::string name;
     std::vector<uint8_t> bytes;
 };
+
+// A member name as a terminal may show it: printable ASCII as it stands, a backslash doubled,
+// every other byte as \xHH, so no name can colour the terminal or split a listing line.
+std::string ShownName(std::string_view name);
+
+// Why a member cannot have this name (empty, over 32 bytes, not a plain printable ASCII file name
+// that a loose file could stand in for); empty when it can.
+std::string StuffNameProblem(std::string_view name);
 
 // Why these members cannot make an archive the game reads (a name empty, over 32 bytes, not a
 // plain printable file name, or equal to an earlier one ignoring case; an archive over 2 GB);

@@ -1,5 +1,9 @@
 #include "levels/VarList.h"
 
+#include "levels/Script.h"
+#include "levels/ScriptMembers.h"
+#include "media/TextLines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -216,6 +220,96 @@ TEST(VarList, SaveLinesReadBack)
     EXPECT_EQ(loaded.ValueText("t"), " pad ");
     EXPECT_EQ(loaded.ValueText("q"), "it''s");
     EXPECT_EQ(loaded.ValueText("itemlist"), "allresources");
+}
+
+// A loaded game goes through a text file: the save lines are joined one per line, split again and
+// run as a script.
+tvarlist ThroughSaveFile(const tvarlist& vars, ScriptHost& host)
+{
+    std::string text;
+    for (const std::string& line : vars.WriteAll())
+        text += line + "\n";
+    tvarlist loaded;
+    TLevelInfo info;
+    info.AllResources = true;
+    MemoryScriptMembers members;
+    RunScriptLines("save", SplitLines(text), ScriptKind::SavedGame, ScriptContext{info, loaded, host, members});
+    return loaded;
+}
+
+// Script parameters come from the command line and may hold anything; whatever is stored must
+// come back from a save as itself, and nothing else with it.
+TEST(VarList, HostileTextsReadBackAsWritten)
+{
+    struct Counting : ScriptHost {
+        int calls = 0;
+        bool GiveItem(std::string_view, int32_t) override { return ++calls, true; }
+        bool AddExp(int32_t) override { return ++calls, true; }
+    };
+    const std::string texts[] = {
+        "\"",
+        "\"\"",
+        "x\" ; level = \"evil",
+        "end\"\ngiveitem(key,9)", // refused: a line break
+        "a = b",
+        "giveitem(key,1)",
+        "if(n = 1)",
+        "endif",
+        "n",
+        "true",
+        "'single'",
+        " \t pad \t ",
+        ";// comment",
+        std::string("nul\0inside", 10),
+        "\x1b[31mred\x7f\x01",
+        "C:\\new\\",
+        "caf\xc3\xa9",
+        std::string(255, '"'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        tvarlist vars;
+        ASSERT_TRUE(vars.Assign("n = 1"));
+        ASSERT_TRUE(vars.Assign("param1 = \"before\""));
+        const bool oneLine = text.find('\n') == std::string::npos;
+        EXPECT_EQ(vars.SetText("param1", text), oneLine);
+        Counting host;
+        tvarlist loaded = ThroughSaveFile(vars, host);
+        EXPECT_EQ(loaded.Count(), vars.Count());
+        EXPECT_EQ(loaded.ValueText("n"), "1");
+        EXPECT_EQ(loaded.ValueText("param1"), oneLine ? text : "before");
+        EXPECT_EQ(loaded.WriteAll(), vars.WriteAll());
+        EXPECT_EQ(host.calls, 0);
+    }
+}
+
+// What a save line cannot carry is refused as a whole, whichever way it comes in.
+TEST(VarList, StoreRefusesWhatASaveLineCannotCarry)
+{
+    tvarlist vars;
+    ASSERT_TRUE(vars.Assign("p = \"old\""));
+    for (const char* text : {"a\nb", "a\rb", "a\r\nb", "\n", "x\"\nlevel = \"evil"}) {
+        EXPECT_FALSE(vars.SetText("p", text)) << text;
+        EXPECT_FALSE(vars.SetText("q", text)) << text;
+    }
+    EXPECT_EQ(vars.ValueText("p"), "old");
+    EXPECT_EQ(vars.Find("q"), nullptr);
+    for (const char* name : {"", "two words", "9lives", "true", "FALSE", "if", "giveitem", "a=b", "a\nb"}) {
+        tvariable var;
+        var.VarName = name;
+        var.ValueKind = VarKind::Integer;
+        var.Number = 1;
+        EXPECT_FALSE(vars.Store(var)) << name;
+    }
+    EXPECT_EQ(vars.Count(), 1u);
+    // Truth values and integers hold no text, whatever the record's text field says.
+    tvariable number;
+    number.VarName = "k";
+    number.ValueKind = VarKind::Integer;
+    number.Number = 3;
+    number.Text = "stale\n";
+    EXPECT_TRUE(vars.Store(number));
+    EXPECT_EQ(vars.WriteAll().back(), "k = 3");
 }
 
 // Every name stays reachable and in order after removing leaves, inner nodes and the root.

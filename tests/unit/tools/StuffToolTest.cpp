@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace tarvek {
@@ -92,6 +93,49 @@ TEST_F(StuffTool, ExtractKeepsMembersInsideTheFolder)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
     EXPECT_EQ(Run({"extract", Path("evil.stuff"), "../escape.txt", "-C", Path("out")}), 1);
     EXPECT_FALSE(fs::exists(dir_ / "escape.txt"));
+}
+
+// Member names come from whoever made the archive: the listing and the messages must not pass
+// their bytes to the terminal, and extract writes only what pack would have taken.
+TEST_F(StuffTool, HostileMemberNamesAreShownEscapedAndNotExtracted)
+{
+    const std::vector<StuffEntry> members = {
+        {"red\x1b[31m.txt", Bytes("1")}, {"two\nlines.txt", Bytes("2")}, {"tab\t.txt", Bytes("3")},
+        {"caf\xc3\xa9.txt", Bytes("4")}, {"back\\slash", Bytes("5")}, {".hidden", Bytes("6")},
+        {"bell\x07\x7f", Bytes("7")},    {"ok.txt", Bytes("ok")}};
+    fixtures::WriteFile(dir_ / "odd.stuff", BuildStuff(members));
+    ASSERT_EQ(Run({"list", Path("odd.stuff")}), 0);
+    const std::string listing = out.str();
+    std::vector<std::string> names;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"red\\x1b[31m.txt", "two\\x0alines.txt", "tab\\x09.txt",
+                                               "caf\\xc3\\xa9.txt", "back\\\\slash", ".hidden", "bell\\x07\\x7f",
+                                               "ok.txt"}));
+    auto shownRaw = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return (u < 0x20 && c != '\n') || u >= 0x7F;
+        });
+    };
+    EXPECT_FALSE(shownRaw(listing));
+
+    EXPECT_EQ(Run({"extract", Path("odd.stuff"), "-C", Path("out")}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadWholeFile(dir_ / "out" / "ok.txt"), Bytes("ok"));
+    EXPECT_FALSE(shownRaw(err.str())) << err.str();
+    EXPECT_NE(err.str().find("red\\x1b[31m.txt"), std::string::npos) << err.str();
+    for (const char* name : {"tab\t.txt", ".hidden", "caf\xc3\xa9.txt"}) {
+        EXPECT_EQ(Run({"extract", Path("odd.stuff"), name, "-C", Path("one")}), 1) << name;
+        EXPECT_FALSE(shownRaw(err.str())) << err.str();
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ / "one"));
+    // Pack refuses the same names, and says so without passing them raw either.
+    fixtures::WriteFile(dir_ / "odd" / "red\x1b[31m.txt", Bytes("1"));
+    EXPECT_EQ(Run({"pack", Path("odd-again.stuff"), Path("odd")}), 1);
+    EXPECT_FALSE(shownRaw(err.str())) << err.str();
+    EXPECT_NE(err.str().find("red\\x1b[31m.txt"), std::string::npos) << err.str();
 }
 
 TEST_F(StuffTool, CommandLineErrors)
