@@ -2,6 +2,7 @@
 
 #include "FileProblem.h"
 #include "media/ByteReader.h"
+#include "media/Vsp16.h"
 
 #include <algorithm>
 

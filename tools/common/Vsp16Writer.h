@@ -6,7 +6,6 @@
 
 #include "Png.h"
 #include "media/Image.h"
-#include "media/Vsp16.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,8 +20,6 @@
 inline constexpr uint16_t kNudgedBlack = 0x0841;
 // A pixel below this alpha is transparent (the colour key).
 inline constexpr uint8_t kOpaqueAlpha = 128;
-// Larger frame sides are refused by the reader.
-inline constexpr int32_t kMaxFrameSide = Vsp16::MaxSide;
 
 // The game's packing: red in bits 15-11, green 10-5, blue 4-0, low bits dropped.
 inline uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b) { return PackRGB565(r, g, b); }

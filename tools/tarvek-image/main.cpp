@@ -5,6 +5,7 @@
 #include "Png.h"
 #include "ToolArgs.h"
 #include "Vsp16Writer.h"
+#include "media/Vsp16.h"
 #include "platform/Files.h"
 
 #include <algorithm>
