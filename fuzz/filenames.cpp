@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unistd.h>
 
+using namespace tarvek;
+
 namespace {
 
 // data/ holds a file, a folder with a file, a link to each inside, and links leading out to

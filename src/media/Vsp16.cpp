@@ -1,6 +1,5 @@
 #include "media/Vsp16.h"
 
-#include "media/ByteReader.h"
 #include "media/PixelFormat.h"
 #include "platform/Files.h"
 
@@ -8,14 +7,25 @@
 
 namespace tarvek {
 
-namespace {
-constexpr uint8_t Magic[4] = {'V', 'S', 'P', 0x10};
+bool HasVsp16Magic(std::span<const uint8_t> bytes)
+{
+    return bytes.size() >= Vsp16::Magic.size() && std::equal(Vsp16::Magic.begin(), Vsp16::Magic.end(), bytes.begin());
+}
+
+Vsp16Fault ReadVsp16Frame(ByteReader& reader, Vsp16FrameView& frame)
+{
+    if (!reader.i32(frame.width) || !reader.i32(frame.height))
+        return Vsp16Fault::HeaderCut;
+    if (frame.width < 0 || frame.height < 0 || frame.width > Vsp16::MaxSide || frame.height > Vsp16::MaxSide)
+        return Vsp16Fault::BadSize;
+    const size_t bytes = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 2;
+    return reader.bytes(bytes, frame.pixels) ? Vsp16Fault::None : Vsp16Fault::PixelsCut;
 }
 
 Vsp16File::Vsp16File(std::vector<uint8_t> bytes) : bytes_(std::move(bytes))
 {
-    magicOk_ = bytes_.size() >= sizeof(Magic) && std::equal(std::begin(Magic), std::end(Magic), bytes_.begin());
-    position_ = magicOk_ ? sizeof(Magic) : bytes_.size();
+    magicOk_ = HasVsp16Magic(bytes_);
+    position_ = magicOk_ ? Vsp16::Magic.size() : bytes_.size();
 }
 
 std::optional<Vsp16File> Vsp16File::OpenData(std::string_view name)
@@ -29,27 +39,23 @@ std::optional<Vsp16File> Vsp16File::OpenData(std::string_view name)
 bool Vsp16File::ReadFrame(Image& image)
 {
     ByteReader reader(std::span<const uint8_t>(bytes_).subspan(position_));
-    int32_t width = 0, height = 0;
-    std::span<const uint8_t> pixels;
-    const bool fits = reader.i32(width) && reader.i32(height) && width >= 0 && height >= 0
-        && width <= Vsp16::MaxSide && height <= Vsp16::MaxSide
-        && reader.bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * 2, pixels);
-    if (!fits) {
+    Vsp16FrameView stored;
+    if (ReadVsp16Frame(reader, stored) != Vsp16Fault::None) {
         SkipToEnd();
         return false;
     }
     position_ += reader.position();
     Image frame;
-    CreateImage(frame, width, height);
+    CreateImage(frame, stored.width, stored.height);
     if (frame.empty()) {
         image = Image{};
         return true;
     }
-    const uint8_t* p = pixels.data();
-    for (int32_t y = 0; y < height; ++y) {
+    size_t i = 0;
+    for (int32_t y = 0; y < stored.height; ++y) {
         uint16_t* row = frame.row(y);
-        for (int32_t x = 0; x < width; ++x, p += 2)
-            row[x] = static_cast<uint16_t>(p[0] | (p[1] << 8));
+        for (int32_t x = 0; x < stored.width; ++x)
+            row[x] = stored.pixel(i++);
     }
     ToDisplayFormat(frame);
     image = std::move(frame);

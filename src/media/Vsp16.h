@@ -1,11 +1,13 @@
 #pragma once
 // VSP16 sprite files: the bytes "VSP" 0x10, then frames until the end of the file, each a signed
 // 32-bit width and height followed by width x height 5-6-5 pixels, row by row (0 is transparent).
-// One frame reader serves the sprite-set cache, image lists and fonts; it delivers every frame in
-// the display's format.
+// One frame reader serves the sprite-set cache, image lists and fonts, and the content tools;
+// the game gets every frame in the display's format.
 
+#include "media/ByteReader.h"
 #include "media/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,7 +19,29 @@ namespace tarvek {
 
 namespace Vsp16 {
 constexpr int32_t MaxSide = 4096;
+inline constexpr std::array<uint8_t, 4> Magic = {'V', 'S', 'P', 0x10};
 }
+
+bool HasVsp16Magic(std::span<const uint8_t> bytes);
+
+// One stored frame: its size and its little-endian 5-6-5 pixels.
+struct Vsp16FrameView {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::span<const uint8_t> pixels; // width x height x 2 bytes
+
+    uint16_t pixel(size_t i) const { return static_cast<uint16_t>(pixels[2 * i] | (pixels[2 * i + 1] << 8)); }
+};
+
+enum class Vsp16Fault {
+    None,
+    HeaderCut, // the width and height are cut short by the end of the data
+    BadSize,   // a negative side or one over Vsp16::MaxSide
+    PixelsCut, // the pixels need more bytes than are left
+};
+
+// Reads the frame at the reader's position. On a fault the reader's position is left anywhere.
+Vsp16Fault ReadVsp16Frame(ByteReader& reader, Vsp16FrameView& frame);
 
 // An open VSP16 file, read front to back.
 class Vsp16File {

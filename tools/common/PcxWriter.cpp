@@ -1,7 +1,6 @@
 #include "PcxWriter.h"
 
 #include "FileProblem.h"
-#include "media/ByteReader.h"
 
 #include <algorithm>
 
@@ -9,9 +8,6 @@ namespace tarvek {
 
 namespace {
 
-constexpr size_t kHeaderSize = 128;
-constexpr size_t kPaletteSize = 768;
-constexpr uint8_t kPaletteMarker = 12;
 constexpr int kLongestRun = 63;
 constexpr uint8_t kNudgedGrey = 8;
 
@@ -253,8 +249,8 @@ std::vector<uint8_t> EncodePcx(const IndexedImage& image, bool keyed)
         return {};
     const int storedWidth = image.width + (image.width & 1);
 
-    std::vector<uint8_t> out(kHeaderSize, 0);
-    out[0] = 10; // manufacturer
+    std::vector<uint8_t> out(Pcx::HeaderSize, 0);
+    out[0] = Pcx::Manufacturer;
     out[1] = 5;  // version with a 256-colour palette
     out[2] = 1;  // run-length encoded
     out[3] = 8;  // bits per pixel
@@ -274,7 +270,7 @@ std::vector<uint8_t> EncodePcx(const IndexedImage& image, bool keyed)
             row.back() = keyed ? kKeyIndex : row[static_cast<size_t>(image.width) - 1];
         EncodePcxRow(row, out);
     }
-    out.push_back(kPaletteMarker);
+    out.push_back(Pcx::PaletteMarker);
     out.insert(out.end(), image.palette.begin(), image.palette.end());
     return out;
 }
@@ -293,78 +289,85 @@ bool WritePcx(const std::filesystem::path& path, const IndexedImage& image, bool
     return true;
 }
 
+std::string PcxProblem(const PcxReading& reading)
+{
+    const PcxFileHeader& h = reading.header;
+    const std::string size = std::to_string(h.width()) + " x " + std::to_string(h.height());
+    switch (reading.fault) {
+    case PcxFault::None:
+        return {};
+    case PcxFault::TooShort:
+        return "too short for a PCX header of " + std::to_string(Pcx::HeaderSize) + " bytes";
+    case PcxFault::NotPcx:
+        return "not a PCX file (the first byte is not 10)";
+    case PcxFault::NoPixels:
+        return "its bounds give no pixels";
+    case PcxFault::TooLarge:
+        return "is " + size + " pixels; the game reads sides up to " + std::to_string(Pcx::MaxSide);
+    case PcxFault::UnknownLayout:
+        return "has " + std::to_string(h.planes) + " plane(s) of " + std::to_string(h.bitsPerPixel) +
+               " bits; the game reads 16-colour pictures of 1, 2 or 4 bits in up to 4 planes, one plane of "
+               "8 bits, or 3 or 4 planes of 8 bits";
+    case PcxFault::CannotFill:
+        return "its " + size + " pixels cannot fit in " + std::to_string(reading.dataBytes) + " bytes of data";
+    case PcxFault::ColourOutsideHeader:
+        return "uses colour " + std::to_string(reading.strayIndex) +
+               " but has only the 16 colours of its header (no 256-colour palette after the data)";
+    }
+    return "cannot be read";
+}
+
+std::string PcxShortfall(const PcxPicture& picture)
+{
+    return "its data ends after " + std::to_string(picture.reached) + " of " + std::to_string(picture.pixelCount()) +
+           " pixels";
+}
+
 std::optional<IndexedImage> DecodeIndexedPcx(std::span<const uint8_t> bytes, std::string& error)
 {
-    if (bytes.size() < kHeaderSize + kPaletteSize) {
-        error = "too short for a PCX picture with a 256-colour palette (" + std::to_string(bytes.size()) + " bytes)";
+    PcxReading reading = ReadPcx(bytes);
+    if (!reading.ok()) {
+        error = PcxProblem(reading);
         return std::nullopt;
     }
-    ByteReader header(bytes.first(kHeaderSize));
-    uint8_t manufacturer = 0, version = 0, encoding = 0, bits = 0, planes = 0;
-    uint16_t xMin = 0, yMin = 0, xMax = 0, yMax = 0, rowBytes = 0;
-    header.u8(manufacturer);
-    header.u8(version);
-    header.u8(encoding);
-    header.u8(bits);
-    header.u16(xMin);
-    header.u16(yMin);
-    header.u16(xMax);
-    header.u16(yMax);
-    header.seek(65);
-    header.u8(planes);
-    header.u16(rowBytes);
-    if (manufacturer != 10) {
-        error = "not a PCX file (the first byte is not 10)";
+    PcxPicture& picture = reading.picture;
+    if (picture.colours == PcxColours::TrueColour) {
+        error = "is a true-colour picture; it has no palette";
         return std::nullopt;
     }
-    if (bits != 8 || planes != 1) {
-        error = "has " + std::to_string(planes) + " plane(s) of " + std::to_string(bits) +
-                " bits; the game reads one plane of 8 bits";
-        return std::nullopt;
-    }
-    if (xMax < xMin || yMax < yMin) {
-        error = "its bounds give no pixels";
+    if (!picture.complete()) {
+        error = PcxShortfall(picture);
         return std::nullopt;
     }
     IndexedImage image;
-    image.width = xMax - xMin + 1;
-    image.height = yMax - yMin + 1;
-    if (rowBytes != image.width) {
-        error = "stores rows of " + std::to_string(rowBytes) + " bytes for a width of " +
-                std::to_string(image.width) + "; the game reads rows without padding";
-        return std::nullopt;
-    }
+    image.width = picture.width;
+    image.height = picture.height;
+    image.indices = std::move(picture.indices);
+    image.palette = picture.palette;
+    return image;
+}
 
-    // The pixel data runs from the header to the palette; the marker byte is left unread.
-    ByteReader data(bytes.subspan(kHeaderSize, bytes.size() - kHeaderSize - kPaletteSize));
-    const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    if (count > data.size() * kLongestRun) {
-        error = "its " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                " pixels cannot fit in " + std::to_string(data.size()) + " bytes of data";
+std::optional<RgbaImage> DecodePcxRgba(std::span<const uint8_t> bytes, std::string& error, std::string& warning)
+{
+    const PcxReading reading = ReadPcx(bytes);
+    if (!reading.ok()) {
+        error = PcxProblem(reading);
         return std::nullopt;
     }
-    image.indices.reserve(count);
-    while (image.indices.size() < count) {
-        uint8_t c = 0;
-        if (!data.u8(c))
-            break;
-        if (c <= 192) {
-            image.indices.push_back(c);
-            continue;
+    const PcxPicture& picture = reading.picture;
+    warning = picture.complete() ? std::string() : PcxShortfall(picture) + "; the game leaves the rest as the colour key";
+    RgbaImage image;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.rgba.resize(picture.pixelCount() * 4);
+    for (size_t i = 0; i < picture.pixelCount(); ++i) {
+        uint8_t* out = image.rgba.data() + 4 * i;
+        if (i < picture.reached) {
+            const auto c = picture.colour(i);
+            std::copy(c.begin(), c.end(), out);
         }
-        uint8_t value = 0;
-        if (!data.u8(value))
-            break;
-        const size_t run = std::min<size_t>(c - 192u, count - image.indices.size());
-        image.indices.insert(image.indices.end(), run, value);
+        out[3] = 255;
     }
-    if (image.indices.size() < count) {
-        error = "its data ends after " + std::to_string(image.indices.size()) + " of " + std::to_string(count) +
-                " pixels";
-        return std::nullopt;
-    }
-    const auto palette = bytes.last(kPaletteSize);
-    std::copy(palette.begin(), palette.end(), image.palette.begin());
     return image;
 }
 

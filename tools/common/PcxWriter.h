@@ -1,13 +1,15 @@
 #pragma once
-// Pictures as 8-bit palette PCX files in the form the game decodes: a 128-byte header whose
-// bounds give the size, one plane of 8 bits, an even width stored without row padding, the
-// run-length data, the marker byte 12 and a 256-colour palette in the last 768 bytes.
+// Pictures as 8-bit palette PCX files in the form the game's own are stored: a 128-byte header
+// whose bounds give the size, one plane of 8 bits, an even width stored without row padding, the
+// run-length data, the marker byte 12 and a 256-colour palette in the last 768 bytes. Reading
+// goes through the game's own reader (media/Pcx.h), which takes other paint programs' forms too.
 //
 // The game reads a byte of 192 or less as one pixel and 193..255 as a run of 1..63 of the next
 // byte. Other readers take 192 as the start of a run, so every pixel of 192 or more is written
 // as a run (of one if need be): the file then reads the same everywhere.
 
 #include "Png.h"
+#include "media/Pcx.h"
 
 #include <array>
 #include <cstdint>
@@ -47,11 +49,18 @@ bool WritePcx(const std::filesystem::path& path, const IndexedImage& image, bool
 // Run-length coding of one row (runs never cross rows).
 void EncodePcxRow(std::span<const uint8_t> row, std::vector<uint8_t>& out);
 
-// Decodes a file as the game does, refusing what the game would misread: a header that is not
-// one plane of 8 bits, a stored row length other than the width, data that ends before the last
-// pixel. A run that goes past the last pixel is cut there.
+// What the game's reader refuses a file for, in words.
+std::string PcxProblem(const PcxReading& reading);
+
+// The picture as indices and palette, through the game's reader: refused where the game refuses
+// it, and also where no exact indexed copy exists (a true-colour picture, data that ends before
+// the last pixel). Rows lose their padding; a run that goes past the last pixel is cut there.
 std::optional<IndexedImage> DecodeIndexedPcx(std::span<const uint8_t> bytes, std::string& error);
 std::optional<IndexedImage> ReadIndexedPcx(const std::filesystem::path& path, std::string& error);
+
+// The picture as the game shows it, for every file the game reads. Pixels the data does not reach
+// are black; warning then says so (and is empty otherwise).
+std::optional<RgbaImage> DecodePcxRgba(std::span<const uint8_t> bytes, std::string& error, std::string& warning);
 
 RgbaImage IndexedToRgba(const IndexedImage& image);
 

@@ -2,9 +2,9 @@
 
 #include "TextParse.h"
 #include "media/TextLines.h"
+#include "platform/AsciiCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace tarvek {
@@ -34,19 +34,13 @@ const ListAttribute kFrames{"Frames", &TileRecordData::Frames, size_t{kMaxFrames
 const ListAttribute kLists[] = {{"CutList", &TileRecordData::CutList, size_t{kMaxCutList}},
                                 {"ReplaceList", &TileRecordData::ReplaceList, size_t{kMaxReplaceList}}};
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
-}
-
 bool setByte(const ByteAttribute& attr, TileRecordData& tile, std::string_view value, std::string& problem)
 {
     int64_t v = 0;
     int64_t top = attr.field == &TileRecordData::Shape ? kShapeCount - 1 : 255;
-    if (sameName(value, "true"))
+    if (EqualsIgnoreCase(value, "true"))
         v = 1;
-    else if (sameName(value, "false"))
+    else if (EqualsIgnoreCase(value, "false"))
         v = 0;
     else if (!ParseInt(value, v) || v < 0 || v > top) {
         problem = std::string(attr.name) + " must be a number from 0 to " + std::to_string(top) + ", not '" +
@@ -129,8 +123,7 @@ bool parseTileLine(const std::vector<std::string>& words, TileSpec& spec, std::s
             return false;
         }
         std::string name = word.substr(0, eq);
-        std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string lower = LowerAscii(name);
         if (!given.emplace(lower, true).second) {
             problem = name + " given twice";
             return false;
@@ -159,15 +152,15 @@ bool parseTileLine(const std::vector<std::string>& words, TileSpec& spec, std::s
 bool SetTileAttribute(TileRecordData& tile, std::string_view name, std::string_view value, std::string& problem)
 {
     for (const auto& a : kBytesBeforeFrames)
-        if (sameName(name, a.name))
+        if (EqualsIgnoreCase(name, a.name))
             return setByte(a, tile, value, problem);
     for (const auto& a : kBytesAfterFrames)
-        if (sameName(name, a.name))
+        if (EqualsIgnoreCase(name, a.name))
             return setByte(a, tile, value, problem);
-    if (sameName(name, kFrames.name))
+    if (EqualsIgnoreCase(name, kFrames.name))
         return setList(kFrames, tile, value, problem);
     for (const auto& a : kLists)
-        if (sameName(name, a.name))
+        if (EqualsIgnoreCase(name, a.name))
             return setList(a, tile, value, problem);
     problem = "unknown attribute '" + std::string(name) +
               "'; the attributes are Shape, GroundKind, Frames, OverFlag, OverFlag2, Liftable, Cuttable, Burnable, "

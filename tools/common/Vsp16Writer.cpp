@@ -2,14 +2,13 @@
 
 #include "FileProblem.h"
 #include "media/ByteReader.h"
+#include "media/Vsp16.h"
 
-#include <array>
+#include <algorithm>
 
 namespace tarvek {
 
 namespace {
-
-constexpr std::array<uint8_t, 4> kMagic = {'V', 'S', 'P', 0x10};
 
 void PutLE32(std::vector<uint8_t>& out, int32_t value)
 {
@@ -19,11 +18,6 @@ void PutLE32(std::vector<uint8_t>& out, int32_t value)
 }
 
 } // namespace
-
-uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b)
-{
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
 
 bool IsKeyOnAnyDisplay(uint16_t pixel)
 {
@@ -88,7 +82,7 @@ RgbaImage FrameToRgba(const Vsp16Frame& frame)
 
 std::vector<uint8_t> EncodeVsp16(std::span<const Vsp16Frame> frames)
 {
-    std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
+    std::vector<uint8_t> out(Vsp16::Magic.begin(), Vsp16::Magic.end());
     for (const Vsp16Frame& frame : frames) {
         // A frame whose pixels do not match its size is stored empty rather than misaligning
         // every frame after it.
@@ -117,39 +111,37 @@ bool WriteVsp16(const std::filesystem::path& path, std::span<const Vsp16Frame> f
 
 std::optional<std::vector<Vsp16Frame>> DecodeVsp16(std::span<const uint8_t> bytes, std::string& error)
 {
-    ByteReader in(bytes);
-    std::span<const uint8_t> magic;
-    if (!in.bytes(kMagic.size(), magic) || !std::equal(magic.begin(), magic.end(), kMagic.begin())) {
+    if (!HasVsp16Magic(bytes)) {
         error = "not a VSP16 file (the first bytes are not \"VSP\" and 0x10)";
         return std::nullopt;
     }
+    ByteReader in(bytes);
+    in.skip(Vsp16::Magic.size());
     std::vector<Vsp16Frame> frames;
     while (!in.atEnd()) {
-        const size_t offset = in.position();
-        const std::string where = "frame " + std::to_string(frames.size()) + " at offset " + std::to_string(offset);
-        int32_t width = 0, height = 0;
-        if (!in.i32(width) || !in.i32(height)) {
+        const std::string where = "frame " + std::to_string(frames.size()) + " at offset " + std::to_string(in.position());
+        Vsp16FrameView stored;
+        const Vsp16Fault fault = ReadVsp16Frame(in, stored);
+        const std::string size = std::to_string(stored.width) + " x " + std::to_string(stored.height);
+        switch (fault) {
+        case Vsp16Fault::None:
+            break;
+        case Vsp16Fault::HeaderCut:
             error = where + ": the frame header is cut short by the end of the file";
             return std::nullopt;
-        }
-        if (width < 0 || height < 0 || width > kMaxFrameSide || height > kMaxFrameSide) {
-            error = where + ": size " + std::to_string(width) + " x " + std::to_string(height) + " is outside 0.." +
-                    std::to_string(kMaxFrameSide);
+        case Vsp16Fault::BadSize:
+            error = where + ": size " + size + " is outside 0.." + std::to_string(Vsp16::MaxSide);
             return std::nullopt;
-        }
-        const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-        std::span<const uint8_t> data;
-        if (!in.bytes(count * 2, data)) {
-            error = where + ": " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels need more bytes than the file has left";
+        case Vsp16Fault::PixelsCut:
+            error = where + ": " + size + " pixels need more bytes than the file has left";
             return std::nullopt;
         }
         Vsp16Frame frame;
-        frame.width = width;
-        frame.height = height;
-        frame.pixels.resize(count);
-        for (size_t i = 0; i < count; ++i)
-            frame.pixels[i] = static_cast<uint16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+        frame.width = stored.width;
+        frame.height = stored.height;
+        frame.pixels.resize(static_cast<size_t>(stored.width) * static_cast<size_t>(stored.height));
+        for (size_t i = 0; i < frame.pixels.size(); ++i)
+            frame.pixels[i] = stored.pixel(i);
         frames.push_back(std::move(frame));
     }
     return frames;

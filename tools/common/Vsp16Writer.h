@@ -5,6 +5,7 @@
 // without a glyph).
 
 #include "Png.h"
+#include "media/Image.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,11 +23,9 @@ namespace tarvek {
 inline constexpr uint16_t kNudgedBlack = 0x0841;
 // A pixel below this alpha is transparent (the colour key).
 inline constexpr uint8_t kOpaqueAlpha = 128;
-// Larger frame sides are refused by the reader.
-inline constexpr int32_t kMaxFrameSide = 4096;
 
-// Exact packing: red in bits 15-11, green 10-5, blue 4-0, low bits dropped.
-uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b);
+// The game's packing: red in bits 15-11, green 10-5, blue 4-0, low bits dropped.
+inline uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b) { return PackRGB565(r, g, b); }
 // True when a 5-6-5 value is the colour key on a 5-6-5 or on a 5-5-5 display.
 bool IsKeyOnAnyDisplay(uint16_t pixel);
 // One sprite pixel: transparent gives 0; an opaque colour that IsKeyOnAnyDisplay gives kNudgedBlack.
@@ -51,7 +50,8 @@ RgbaImage FrameToRgba(const Vsp16Frame& frame);
 std::vector<uint8_t> EncodeVsp16(std::span<const Vsp16Frame> frames);
 bool WriteVsp16(const std::filesystem::path& path, std::span<const Vsp16Frame> frames, std::string& error);
 
-// Refuses a wrong magic, negative or oversized sides and frames cut short by the end of the data.
+// The game's frame reader, refusing with a reason what it would stop at: a wrong magic, negative
+// or oversized sides, frames cut short by the end of the data.
 std::optional<std::vector<Vsp16Frame>> DecodeVsp16(std::span<const uint8_t> bytes, std::string& error);
 std::optional<std::vector<Vsp16Frame>> ReadVsp16(const std::filesystem::path& path, std::string& error);
 

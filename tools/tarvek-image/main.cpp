@@ -5,6 +5,7 @@
 #include "Png.h"
 #include "ToolArgs.h"
 #include "Vsp16Writer.h"
+#include "media/Vsp16.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ constexpr const char* kHelp =
     "  tarvek-image topng IN.vsp OUT.png [--frame N | --sheet]\n"
     "      one frame (default 0), or every frame on a sheet of equal cells, 16 to a row\n"
     "  tarvek-image topng IN.pcx OUT.png\n"
+    "      any PCX the game reads (8-bit, 16-colour, true colour), as the game shows it\n"
     "  tarvek-image vsp16 OUT.vsp IN.png...\n"
     "      one frame per picture, in the order given\n"
     "  tarvek-image vsp16 OUT.vsp --grid WxH [--count N] SHEET.png\n"
@@ -105,7 +107,7 @@ int ToPng(const std::vector<std::string_view>& args)
     if (!bytes)
         return Fail(in + ": cannot read the file");
     std::string error;
-    if (bytes->size() >= 4 && std::equal(bytes->begin(), bytes->begin() + 4, "VSP\x10")) {
+    if (HasVsp16Magic(*bytes)) {
         auto frames = DecodeVsp16(*bytes, error);
         if (!frames)
             return Fail(in + ": " + error);
@@ -126,10 +128,13 @@ int ToPng(const std::vector<std::string_view>& args)
     }
     if (sheet || frameGiven)
         return Usage("--frame and --sheet apply to VSP16 files only");
-    auto picture = DecodeIndexedPcx(*bytes, error);
+    std::string warning;
+    auto picture = DecodePcxRgba(*bytes, error, warning);
     if (!picture)
         return Fail(in + ": " + error);
-    return WritePng(out, IndexedToRgba(*picture), error, PngChannels::Rgb) ? kOk : Fail(error);
+    if (!warning.empty())
+        std::fprintf(stderr, "tarvek-image: %s: warning: %s\n", in.c_str(), warning.c_str());
+    return WritePng(out, *picture, error, PngChannels::Rgb) ? kOk : Fail(error);
 }
 
 int ToVsp16(const std::vector<std::string_view>& args)

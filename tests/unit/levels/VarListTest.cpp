@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace tarvek {
@@ -241,7 +242,7 @@ tvarlist ThroughSaveFile(const tvarlist& vars, ScriptHost& host)
 // come back from a save as itself, and nothing else with it.
 TEST(VarList, HostileTextsReadBackAsWritten)
 {
-    struct Counting : ScriptHost {
+    struct Counting : ScriptPart {
         int calls = 0;
         bool GiveItem(std::string_view, int32_t) override { return ++calls, true; }
         bool AddExp(int32_t) override { return ++calls, true; }
@@ -273,8 +274,9 @@ TEST(VarList, HostileTextsReadBackAsWritten)
         ASSERT_TRUE(vars.Assign("param1 = \"before\""));
         const bool oneLine = text.find('\n') == std::string::npos;
         EXPECT_EQ(vars.SetText("param1", text), oneLine);
-        Counting host;
-        tvarlist loaded = ThroughSaveFile(vars, host);
+        ScriptHost parts;
+        Counting& host = parts.Add(std::make_unique<Counting>());
+        tvarlist loaded = ThroughSaveFile(vars, parts);
         EXPECT_EQ(loaded.Count(), vars.Count());
         EXPECT_EQ(loaded.ValueText("n"), "1");
         EXPECT_EQ(loaded.ValueText("param1"), oneLine ? text : "before");

@@ -102,29 +102,54 @@ TEST(PcxFile, DecoderRefusesWhatTheGameWouldMisread)
         std::vector<uint8_t> file;
         const char* mentions;
     };
-    std::vector<uint8_t> fourBits = HandMadePcx(2, 1, {1, 2});
-    fourBits[3] = 4;
-    std::vector<uint8_t> threePlanes = HandMadePcx(2, 1, {1, 2});
-    threePlanes[65] = 3;
+    std::vector<uint8_t> fourByFour = HandMadePcx(2, 1, {1, 2});
+    fourByFour[3] = 4;
+    fourByFour[65] = 4;
+    std::vector<uint8_t> twoPlanes = HandMadePcx(2, 1, {1, 2});
+    twoPlanes[65] = 2;
+    std::vector<uint8_t> trueColour = HandMadePcx(2, 1, {1, 2, 3, 4, 5, 6});
+    trueColour[65] = 3;
     std::vector<uint8_t> notPcx = HandMadePcx(2, 1, {1, 2});
     notPcx[0] = 'P';
     std::vector<uint8_t> inverted = HandMadePcx(2, 1, {1, 2});
     inverted[4] = 9; // x minimum past x maximum
+    std::vector<uint8_t> headerOnly = HandMadePcx(2, 1, {3, 40});
+    headerOnly.resize(130); // no 256-colour palette
     const Case cases[] = {
-        {"too short", std::vector<uint8_t>(895, 0), "too short"},
+        {"too short", std::vector<uint8_t>(100, 10), "too short"},
         {"not a PCX", notPcx, "not a PCX"},
-        {"four bits", fourBits, "8 bits"},
-        {"three planes", threePlanes, "one plane"},
-        {"padded rows", HandMadePcx(3, 1, {1, 2, 3, 0}, 4), "rows of 4 bytes for a width of 3"},
+        {"four planes of four bits", fourByFour, "4 plane(s) of 4 bits"},
+        {"two planes of eight bits", twoPlanes, "2 plane(s) of 8 bits"},
         {"no pixels", inverted, "no pixels"},
+        {"too wide", HandMadePcx(4097, 1, {0xFF, 1}), "up to 4096"},
         {"data ends early", HandMadePcx(4, 2, {1, 2, 3}), "after 4 of 8"},
         {"more pixels than data can hold", HandMadePcx(640, 200, {0xFF, 1}), "cannot fit"},
+        {"colour past the header palette", headerOnly, "uses colour 40"},
+        {"true colour has no palette", trueColour, "true-colour"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(DecodeIndexedPcx(c.file, error)) << c.what;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(PcxFile, PaddedRowsAndHeaderPalettesReadAsTheGameReadsThem)
+{
+    std::string error;
+    const auto padded = DecodeIndexedPcx(HandMadePcx(3, 2, {1, 2, 3, 0, 4, 5, 6, 0}, 4), error);
+    ASSERT_TRUE(padded) << error;
+    EXPECT_EQ(padded->width, 3);
+    EXPECT_EQ(padded->indices, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+
+    std::vector<uint8_t> headerOnly = HandMadePcx(2, 1, {3, 15});
+    headerOnly.resize(130);
+    headerOnly[16 + 3 * 15] = 77;
+    const auto sixteen = DecodeIndexedPcx(headerOnly, error);
+    ASSERT_TRUE(sixteen) << error;
+    EXPECT_EQ(sixteen->indices, (std::vector<uint8_t>{3, 15}));
+    EXPECT_EQ(sixteen->palette[3 * 15], 77);
+    EXPECT_EQ(sixteen->palette[3 * 16], 0) << "only 16 colours come from the header";
 }
 
 IndexedImage Indexed(int w, int h)
