@@ -3,6 +3,7 @@
 #include "ItemFixtures.h"
 #include "items/ItemDatabase.h"
 #include "media/MediaFixtures.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,21 @@ TEST_F(ItemDatabaseTest, TheFirstFileOfAKeyWins)
     ASSERT_EQ(db.Level().Count(), 1u);
     EXPECT_EQ(db.Level().GetNode(0)->Power, 3);
     EXPECT_EQ(db.Level().GetNode(0)->Id, 1);
+}
+
+TEST_F(ItemDatabaseTest, TwoKeysOfOneNumberAreBothKeptAndLogged)
+{
+    item("a.itm", Item("apple", 7));
+    item("b.itm", Item("bread", 7));
+    list("l", "a.itm\nb.itm");
+    SetLogEnabled(true);
+    ::testing::internal::CaptureStderr();
+    db.LoadItemList("l");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    SetLogEnabled(false);
+    EXPECT_EQ(db.Level().Count(), 2u);
+    EXPECT_EQ(db.Level().FindKey("apple")->Id, 7);
+    EXPECT_NE(log.find("item bread: item number 7 is also apple's"), std::string::npos) << log;
 }
 
 TEST_F(ItemDatabaseTest, RefusedItemsAreInNoList)
