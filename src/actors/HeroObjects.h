@@ -2,7 +2,7 @@
 // The small world objects the hero's actions make: the hit field of a swing or a thrown thing,
 // the fire bolt, the thrown rock, pot or potion, and the holder of an equipped item.
 
-#include "actors/ItemRecord.h"
+#include "items/ItemRecord.h"
 #include "media/Image.h"
 #include "world/tobj.h"
 

@@ -4,7 +4,7 @@
 // ledges, leaves through the map edges into the neighbouring levels, drags the camera along and
 // draws the status bar.
 
-#include "actors/ItemRecord.h"
+#include "items/ItemRecord.h"
 #include "actors/SpriteSet.h"
 #include "media/Image.h"
 #include "world/tobj.h"

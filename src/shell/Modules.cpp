@@ -6,6 +6,7 @@
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
 #include "harness/WorldProbe.h"
+#include "items/ItemDatabase.h"
 #include "levels/LevelHooks.h"
 #include "levels/LevelWorld.h"
 #include "levels/ScriptMembers.h"
@@ -34,6 +35,7 @@ void InstallLevelHooks(std::vector<std::string> params)
         return world;
     };
     hooks.makeHero = [](int32_t x, int32_t y) -> std::unique_ptr<tobj> { return std::make_unique<tTeenPlayer>(x, y); };
+    hooks.loadItemList = LoadItemList;
     hooks.heroShakesScreen = [](const tobj& hero) {
         const auto* player = dynamic_cast<const tPlayer*>(&hero);
         return player && player->ShakeScreen;
