@@ -1,5 +1,8 @@
-// The blitter against SDL's own blitter on RGB565 surfaces and against memcpy of the same bytes,
-// the physical limit. Each case runs side by side in one process; the ratios print at the end.
+// The blitter against SDL's fastest equivalent blit on RGB565 surfaces and against memcpy of the
+// same bytes, the physical limit. The keyed blit meets SDL's run-length colour key, the
+// translucent one SDL's per-surface alpha without a key (which blends every pixel, keyed or not:
+// more work for SDL's result, but its fastest path). The colour effects meet the SDL blends nearest
+// to them. Each case runs side by side in one process; the ratios print at the end.
 
 #include "media/Image.h"
 #include "media/PixelFormat.h"
@@ -75,8 +78,10 @@ void Sdl(benchmark::State& state, Shape shape, int mode)
 {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565);
     SDL_Surface* src = SurfaceFrom(MakeSource(shape.w, shape.h));
-    if (mode == BlitKeyed || mode == BlitTranslucent)
+    if (mode == BlitKeyed) {
         SDL_SetColorKey(src, SDL_TRUE, 0);
+        SDL_SetSurfaceRLE(src, 1);
+    }
     if (mode == BlitTranslucent) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceAlphaMod(src, 128);
@@ -111,17 +116,34 @@ void OursDarken(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * 640 * 480 * 2);
 }
 
-void SdlDarken(benchmark::State& state)
+void OursLighten(benchmark::State& state)
 {
-    // SDL's nearest work: blending a black surface at half strength over the screen.
-    SDL_Surface* screen = SurfaceFrom(MakeSource(640, 480));
-    SDL_Surface* black = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565);
-    SDL_SetSurfaceBlendMode(black, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(black, 16);
+    Image screen = MakeSource(640, 480);
     for (auto _ : state)
-        SDL_BlitSurface(black, nullptr, screen, nullptr);
+        Lighten565(screen, 0, 0, 639, 479, 1);
     state.SetBytesProcessed(state.iterations() * 640 * 480 * 2);
-    SDL_FreeSurface(black);
+}
+
+void OursTint(benchmark::State& state)
+{
+    Image screen = MakeSource(640, 480);
+    for (auto _ : state)
+        Tint565(screen, 0, 0, 639, 479, 255, 64, 32);
+    state.SetBytesProcessed(state.iterations() * 640 * 480 * 2);
+}
+
+// Blends a full-screen surface of one colour over the screen: SDL's nearest work to each effect.
+void SdlEffect(benchmark::State& state, uint16_t colour, SDL_BlendMode blend, uint8_t alpha)
+{
+    SDL_Surface* screen = SurfaceFrom(MakeSource(640, 480));
+    SDL_Surface* layer = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565);
+    SDL_FillRect(layer, nullptr, colour);
+    SDL_SetSurfaceBlendMode(layer, blend);
+    SDL_SetSurfaceAlphaMod(layer, alpha);
+    for (auto _ : state)
+        SDL_BlitSurface(layer, nullptr, screen, nullptr);
+    state.SetBytesProcessed(state.iterations() * 640 * 480 * 2);
+    SDL_FreeSurface(layer);
     SDL_FreeSurface(screen);
 }
 
@@ -148,7 +170,13 @@ void Register()
         benchmark::RegisterBenchmark((std::string("memcpy/") + s.name).c_str(), Memcpy, s);
     }
     benchmark::RegisterBenchmark("ours/darken/screen640x480", OursDarken);
-    benchmark::RegisterBenchmark("sdl/darken/screen640x480", SdlDarken);
+    // Darken: black at a sixteenth; Lighten: white at a sixteenth (SDL's saturating add would be
+    // nearer, but it takes a slow path); Tint: the colour at half strength.
+    benchmark::RegisterBenchmark("sdl/darken/screen640x480", SdlEffect, uint16_t{0}, SDL_BLENDMODE_BLEND, uint8_t{16});
+    benchmark::RegisterBenchmark("ours/lighten/screen640x480", OursLighten);
+    benchmark::RegisterBenchmark("sdl/lighten/screen640x480", SdlEffect, uint16_t{0xFFFF}, SDL_BLENDMODE_BLEND, uint8_t{16});
+    benchmark::RegisterBenchmark("ours/tint/screen640x480", OursTint);
+    benchmark::RegisterBenchmark("sdl/tint/screen640x480", SdlEffect, PackRGB565(255, 64, 32), SDL_BLENDMODE_BLEND, uint8_t{128});
     benchmark::RegisterBenchmark("memcpy/whole/screen640x480", MemcpyScreen);
 }
 
@@ -165,14 +193,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nratios (ours / reference; below 1 is faster):\n");
+        std::printf("\nratios (ours / reference time; below 1 is faster; 0.83 is 1.2x SDL's speed):\n");
         for (const auto& [name, t] : times_) {
             if (name.rfind("ours/", 0) != 0)
                 continue;
             std::string rest = name.substr(5);
             std::string shape = rest.substr(rest.find('/') + 1);
             auto sdl = times_.find("sdl/" + rest);
-            auto mem = times_.find(rest.rfind("darken", 0) == 0 ? "memcpy/whole/" + shape : "memcpy/" + shape);
+            const bool effect = rest.rfind("darken", 0) == 0 || rest.rfind("lighten", 0) == 0 || rest.rfind("tint", 0) == 0;
+            auto mem = times_.find(effect ? "memcpy/whole/" + shape : "memcpy/" + shape);
             std::printf("  %-32s", rest.c_str());
             if (sdl != times_.end())
                 std::printf("  vs SDL %5.2f", t / sdl->second);

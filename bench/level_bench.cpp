@@ -1,7 +1,8 @@
 // Cost of loading a 40 x 30 level with a tile set of 400 pictured tiles from the level archive in
-// memory: the level script, the map and the tile set read and checked (LoadLevel), and the same
-// followed by the switch that puts the level on screen. Each is set against a plain memcpy of the
-// same bytes, measured in the same run.
+// memory: the level script (with its music name and ambient sounds, as the demo's levels have),
+// the map and the tile set read and checked (LoadLevel), and the same followed by the switch that
+// puts the level on screen. Each is set against a plain memcpy of the same bytes, measured in the
+// same run. Playing the tune and the first ambient sound belong to the sound system's own cases.
 
 #include "MapWriter.h"
 #include "StuffWriter.h"
@@ -96,7 +97,9 @@ struct Bench {
         for (const char* side : {"east", "west"}) {
             const std::string s(side);
             const uint32_t seed = s == "east" ? 1u : 2u;
-            const std::string script = "map = \"" + s + "\"\ntileset = \"" + s + "set\"\nleft = \"west\"\n";
+            const std::string script = "map = \"" + s + "\"\ntileset = \"" + s + "set\"\nmusic = \"" + s +
+                                       "\"\nleft = \"west\"\nrandomsound = \"true\"\nrndsoundfile(birds.wav)\n"
+                                       "rndsoundfile(creek.wav)\n";
             members.push_back({s + ".lvl", std::vector<uint8_t>(script.begin(), script.end())});
             members.push_back({s + ".map", MapBytes(seed)});
             members.push_back({s + "set.Tiles", TileSetBytes(seed)});

@@ -1,5 +1,6 @@
 // How fast the media loaders are beside a reference measured in the same run: PCX decoding
-// beside SDL_image's PCX loader converting to RGB565, a 24-frame sprite set beside reading its
+// beside SDL_image's PCX loader converting to RGB565 (a synthetic picture, and every picture of
+// the demo's own "title.stuff" when the data is built), a 24-frame sprite set beside reading its
 // file, and an archive look-up of the last of 500 members beside the first.
 #include "StuffWriter.h"
 #include "media/Pcx.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -85,19 +87,83 @@ void BM_DecodePcx(benchmark::State& state)
 BENCHMARK(BM_DecodePcx);
 
 #ifdef TARVEK_HAVE_SDL_IMAGE
+// SDL_image's reading of a PCX picture into RGB565, the nearest to what DecodePcx does.
+void SdlDecodePcx(const std::vector<uint8_t>& picture)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size()));
+    SDL_Surface* surface = IMG_LoadPCX_RW(rw);
+    SDL_RWclose(rw);
+    SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB565, 0) : nullptr;
+    benchmark::DoNotOptimize(converted);
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(surface);
+}
+
 void BM_SdlImagePcx(benchmark::State& state)
 {
     for (auto _ : state) {
-        SDL_RWops* rw = SDL_RWFromConstMem(Picture().data(), static_cast<int>(Picture().size()));
-        SDL_Surface* surface = IMG_LoadPCX_RW(rw);
-        SDL_RWclose(rw);
-        SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB565, 0) : nullptr;
-        benchmark::DoNotOptimize(converted);
-        SDL_FreeSurface(converted);
-        SDL_FreeSurface(surface);
+        SdlDecodePcx(Picture());
     }
 }
 BENCHMARK(BM_SdlImagePcx);
+#endif
+
+// The pictures of the built demo's title archive, beside this program (build/bench -> build/data).
+const std::vector<std::vector<uint8_t>>& TitlePictures()
+{
+    static const std::vector<std::vector<uint8_t>> pictures = [] {
+        std::vector<std::vector<uint8_t>> out;
+        std::error_code ec;
+        const fs::path archive = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "data" / "title.stuff";
+        std::unique_ptr<tStuff> stuff = ec ? nullptr : tStuff::Open(archive);
+        if (!stuff)
+            return out;
+        for (const StuffMember& m : stuff->Members()) {
+            const std::string& n = m.name;
+            if (n.size() > 4 && (n.compare(n.size() - 4, 4, ".pcx") == 0 || n.compare(n.size() - 4, 4, ".PCX") == 0))
+                if (auto bytes = stuff->MemberBytes(n))
+                    out.push_back(std::move(*bytes));
+        }
+        return out;
+    }();
+    return pictures;
+}
+
+bool SkipWithoutTitlePictures(benchmark::State& state)
+{
+    if (!TitlePictures().empty())
+        return false;
+    state.SkipWithError("no build/data/title.stuff: build the demo data first");
+    return true;
+}
+
+// Every title picture once per iteration.
+void BM_DecodeTitlePictures(benchmark::State& state)
+{
+    if (SkipWithoutTitlePictures(state))
+        return;
+    SetDisplayPixelFormat(PixelFormat::Rgb565);
+    Image image;
+    for (auto _ : state)
+        for (const auto& picture : TitlePictures()) {
+            DecodePcx(picture, image);
+            benchmark::DoNotOptimize(image.pixels.get());
+        }
+    state.counters["pictures"] = static_cast<double>(TitlePictures().size());
+}
+BENCHMARK(BM_DecodeTitlePictures)->Unit(benchmark::kMillisecond);
+
+#ifdef TARVEK_HAVE_SDL_IMAGE
+void BM_SdlImageTitlePictures(benchmark::State& state)
+{
+    if (SkipWithoutTitlePictures(state))
+        return;
+    for (auto _ : state)
+        for (const auto& picture : TitlePictures()) {
+            SdlDecodePcx(picture);
+        }
+}
+BENCHMARK(BM_SdlImageTitlePictures)->Unit(benchmark::kMillisecond);
 #endif
 
 // A data folder holding a 24-frame set of 48 x 48 frames.
@@ -197,6 +263,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratios (reference time / our time; above 1 means ours is faster):\n");
     PrintRatio(reporter, "PCX 640x480: SDL_image / DecodePcx", "BM_DecodePcx", "BM_SdlImagePcx");
+    if (TitlePictures().empty())
+        std::printf("%-44s skipped: no build/data/title.stuff (build the demo data)\n", "PCX title pictures:");
+    else
+        PrintRatio(reporter, "PCX title pictures: SDL_image / DecodePcx", "BM_DecodeTitlePictures", "BM_SdlImageTitlePictures");
     PrintRatio(reporter, "24-frame set: file read / LoadSpriteSet", "BM_LoadSpriteSet", "BM_ReadSpriteFile");
     PrintRatio(reporter, "archive of 500: first / last member", "BM_FindLastOf500", "BM_FindFirstOf500");
     std::error_code ec;

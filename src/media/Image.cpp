@@ -208,6 +208,15 @@ void Shade(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t
     }
 }
 
+template <const Channels& C> inline uint16_t TintOne(uint16_t p, int32_t red, int32_t green, int32_t blue)
+{
+    int32_t r = ((((p >> C.rShift) & 31) * 8 + red) >> 4) & 31;
+    int32_t g = C.gMax == 63 ? (((((p >> C.gShift) & 63) * 4 + green) >> 3) & 63)
+                             : (((((p >> C.gShift) & 31) * 8 + green) >> 4) & 31);
+    int32_t b = (((p & 31) * 8 + blue) >> 4) & 31;
+    return static_cast<uint16_t>((r << C.rShift) | (g << C.gShift) | b);
+}
+
 template <const Channels& C>
 void TintImpl(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t red, int32_t green, int32_t blue)
 {
@@ -218,17 +227,26 @@ void TintImpl(Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
     y1 = std::max(y1, 0);
     x2 = std::min(x2, image.width - 1);
     y2 = std::min(y2, image.height - 1);
+    // The results keep only bits 4 to 8 (3 to 8 for 6-bit green) of each sum, which depend on
+    // nothing above bit 15: 16-bit lanes give the same answer for any component value.
+    const auto r16 = static_cast<uint16_t>(red);
+    const auto g16 = static_cast<uint16_t>(green);
+    const auto b16 = static_cast<uint16_t>(blue);
+    constexpr int gUp = C.gMax == 63 ? 2 : 3;
+    constexpr int gDown = C.gMax == 63 ? 3 : 4;
+    constexpr auto gMask = static_cast<uint16_t>(C.gMax);
     for (int32_t y = y1; y <= y2; ++y) {
         uint16_t* p = image.row(y);
-        for (int32_t x = x1; x <= x2; ++x) {
-            int32_t r = (p[x] >> C.rShift) & 31;
-            int32_t g = (p[x] >> C.gShift) & C.gMax;
-            int32_t b = p[x] & 31;
-            r = ((r * 8 + red) >> 4) & 31;
-            g = C.gMax == 63 ? (((g * 4 + green) >> 3) & 63) : (((g * 8 + green) >> 4) & 31);
-            b = ((b * 8 + blue) >> 4) & 31;
-            p[x] = static_cast<uint16_t>((r << C.rShift) | (g << C.gShift) | b);
+        int32_t x = x1;
+        for (; x + 8 <= x2 + 1; x += 8) {
+            Pixels8 v = Load8(p + x);
+            Pixels8 r = ((((v >> C.rShift) & 31) << 3) + r16) >> 4 & 31;
+            Pixels8 g = ((((v >> C.gShift) & gMask) << gUp) + g16) >> gDown & gMask;
+            Pixels8 b = (((v & 31) << 3) + b16) >> 4 & 31;
+            Store8(p + x, (r << C.rShift) | (g << C.gShift) | b);
         }
+        for (; x <= x2; ++x)
+            p[x] = TintOne<C>(p[x], red, green, blue);
     }
 }
 

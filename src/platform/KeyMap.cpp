@@ -136,9 +136,9 @@ std::vector<int> TypedCodesFromText(const char* utf8)
     return out;
 }
 
-std::vector<SDL_Scancode> ScancodesForVirtualKey(int code)
+ScancodeList ScancodesForVirtualKey(int code)
 {
-    std::vector<SDL_Scancode> out;
+    ScancodeList out;
     // Letters and digits follow the keyboard layout, as virtual-key letters do; the US place is
     // the answer when no layout is known yet.
     auto add = [&out](SDL_Keycode key, SDL_Scancode usPlace) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace tarvek {
@@ -17,6 +18,7 @@ struct VideoState {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool open = false;
+    bool headless = false; // the dummy driver: nothing to show, so no renderer is made
     bool vsync = false;
     bool fullScreen = false;
     uint64_t presents = 0;
@@ -66,6 +68,14 @@ void PaceVirtualFrame()
     AdvanceVirtualClock(static_cast<uint32_t>(std::max<uint64_t>(stepMs, 1)));
 }
 
+void PaceVirtualFrameOrReal()
+{
+    if (VirtualClockInUse())
+        PaceVirtualFrame();
+    else
+        PaceRealFrame();
+}
+
 } // namespace
 
 bool VideoOpen(const VideoOptions& options)
@@ -97,6 +107,15 @@ bool VideoOpen(const VideoOptions& options)
     if (!gVideo.window) {
         std::fprintf(stderr, "tarvek: cannot open a window: %s\n", SDL_GetError());
         return false;
+    }
+    // Nobody sees a headless frame: the display keeps its own copy for captures, so SDL's
+    // software renderer would only spend time converting and scaling it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    gVideo.headless = driver && std::strcmp(driver, "dummy") == 0;
+    if (gVideo.headless) {
+        gVideo.fullScreen = options.fullScreen;
+        gVideo.open = true;
+        return true;
     }
     gVideo.renderer = SDL_CreateRenderer(gVideo.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!gVideo.renderer)
@@ -132,6 +151,7 @@ void VideoClose()
     gVideo.renderer = nullptr;
     gVideo.window = nullptr;
     gVideo.open = false;
+    gVideo.headless = false;
 }
 
 bool VideoIsOpen() { return gVideo.open; }
@@ -144,6 +164,10 @@ void VideoPresent(const uint16_t* pixels, int pitchBytes)
     if (!gVideo.open)
         return;
     ++gVideo.presents;
+    if (gVideo.headless) {
+        PaceVirtualFrameOrReal();
+        return;
+    }
     if (SDL_UpdateTexture(gVideo.texture, nullptr, pixels, pitchBytes) != 0) {
         // A lost texture (device reset) is made anew; this frame is skipped.
         CreateTexture();
@@ -153,10 +177,7 @@ void VideoPresent(const uint16_t* pixels, int pitchBytes)
     SDL_RenderClear(gVideo.renderer);
     SDL_RenderCopy(gVideo.renderer, gVideo.texture, nullptr, nullptr);
     SDL_RenderPresent(gVideo.renderer);
-    if (VirtualClockInUse())
-        PaceVirtualFrame();
-    else
-        PaceRealFrame();
+    PaceVirtualFrameOrReal();
 }
 
 void VideoToggleFullScreen()
@@ -173,8 +194,9 @@ void VideoToggleFullScreen()
 
 void VideoWindowToGame(int& x, int& y)
 {
-    if (gVideo.renderer) {
-        // Mouse events already arrive in logical coordinates when a logical size is set.
+    if (gVideo.open) {
+        // Mouse events already arrive in logical coordinates when a logical size is set, and in
+        // game pixels when there is no renderer.
         x = std::clamp(x, 0, gVideo.options.width - 1);
         y = std::clamp(y, 0, gVideo.options.height - 1);
     }
@@ -185,8 +207,12 @@ void VideoWarpMouse(int x, int y)
     if (!gVideo.window)
         return;
     // Game pixels to window pixels through the renderer's scale and letterbox offset.
-    SDL_Rect viewport;
+    SDL_Rect viewport{0, 0, gVideo.options.width, gVideo.options.height};
     float sx = 1, sy = 1;
+    if (!gVideo.renderer) {
+        SDL_WarpMouseInWindow(gVideo.window, x, y);
+        return;
+    }
     SDL_RenderGetViewport(gVideo.renderer, &viewport);
     SDL_RenderGetScale(gVideo.renderer, &sx, &sy);
     SDL_WarpMouseInWindow(gVideo.window, static_cast<int>(static_cast<float>(x + viewport.x) * sx),

@@ -21,7 +21,8 @@ bool VideoOpen(const VideoOptions& options);
 void VideoClose();
 bool VideoIsOpen();
 // Shows a frame and paces to the display's refresh (at most 60 a second without vertical sync;
-// in headless runs the virtual clock moves to the next 60 Hz frame boundary instead).
+// in headless runs the virtual clock moves to the next 60 Hz frame boundary instead). With the
+// dummy video driver nothing is shown: only the count and the pacing remain.
 void VideoPresent(const uint16_t* pixels, int pitchBytes);
 void VideoToggleFullScreen();
 bool VideoIsRgb555();

@@ -1,6 +1,7 @@
 #include "world/tobjlist.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tarvek {
 
@@ -17,14 +18,24 @@ void tobjlist::adopt(tobj& obj, bool queued)
     obj.queued_ = queued;
 }
 
+void tobjlist::noteLinked(tobj& obj, bool atFront)
+{
+    adopt(obj, false);
+    if (atFront)
+        ++frontInserts_;
+    // At the front it is certainly the first; at the end it changes nothing known.
+    if (obj.kind == kHeroKind && atFront)
+        hero_ = &obj;
+}
+
 tobj* tobjlist::link(std::unique_ptr<tobj> obj, bool atFront)
 {
     if (!obj)
         return nullptr;
     tobj* raw = obj.get();
-    adopt(*raw, false);
+    noteLinked(*raw, atFront);
     if (atFront)
-        objects_.push_front(std::move(obj));
+        objects_.insert(objects_.begin(), std::move(obj));
     else
         objects_.push_back(std::move(obj));
     return raw;
@@ -62,15 +73,18 @@ void tobjlist::RemoveLater(tobj* obj)
 void tobjlist::kill(tobj& obj)
 {
     obj.dead_ = true;
+    sweepDue_ = true;
+    if (&obj == hero_)
+        hero_ = nullptr;
     std::erase(removals_, &obj);
 }
 
 void tobjlist::FlushRemovals()
 {
-    // Queued entries are handled latest request first, as the queue pushes at its front.
-    std::vector<tobj*> requests;
-    requests.swap(removals_);
-    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+    // Queued entries are handled latest request first, as the queue pushes at its front. The two
+    // request buffers trade places, so both keep their room.
+    removing_.swap(removals_);
+    for (auto it = removing_.rbegin(); it != removing_.rend(); ++it) {
         tobj* obj = *it;
         if (obj->dead_)
             continue;
@@ -79,6 +93,7 @@ void tobjlist::FlushRemovals()
                                        [obj](const std::unique_ptr<tobj>& a) { return a.get() == obj; });
             if (queued != additions_.end()) {
                 obj->dead_ = true;
+                sweepDue_ = true;
                 graveyard_.push_back(std::move(*queued));
                 additions_.erase(queued);
             }
@@ -86,15 +101,19 @@ void tobjlist::FlushRemovals()
         }
         kill(*obj);
     }
+    removing_.clear();
     sweep();
 }
 
 void tobjlist::FlushAdditions()
 {
-    std::vector<std::unique_ptr<tobj>> queued;
-    queued.swap(additions_);
-    for (auto it = queued.rbegin(); it != queued.rend(); ++it)
-        link(std::move(*it), true);
+    // Into the front in the order queued: the first queued ends up first.
+    if (additions_.empty())
+        return;
+    for (auto it = additions_.rbegin(); it != additions_.rend(); ++it)
+        noteLinked(**it, true);
+    objects_.insert(objects_.begin(), std::make_move_iterator(additions_.begin()), std::make_move_iterator(additions_.end()));
+    additions_.clear();
 }
 
 void tobjlist::RemoveBelow(int32_t limit)
@@ -124,15 +143,24 @@ void tobjlist::ClearAll()
         graveyard_.push_back(std::move(obj));
     }
     additions_.clear();
+    hero_ = nullptr;
+    sweepDue_ = true;
     sweep();
 }
 
 tobj* tobjlist::FindKind(uint16_t kind) const
 {
+    if (kind == kHeroKind && hero_ && hero_->kind == kHeroKind && !hero_->dead_)
+        return hero_;
+    tobj* found = nullptr;
     for (const auto& obj : objects_)
-        if (!obj->dead_ && obj->kind == kind)
-            return obj.get();
-    return nullptr;
+        if (!obj->dead_ && obj->kind == kind) {
+            found = obj.get();
+            break;
+        }
+    if (kind == kHeroKind)
+        hero_ = found;
+    return found;
 }
 
 int32_t tobjlist::CountGroup(uint16_t group) const
@@ -148,9 +176,30 @@ void tobjlist::SortByY()
 {
     if (walkDepth_ > 0)
         return;
+    // Insertion sort that keeps equal y in order: the list was sorted a step ago and few objects
+    // have passed one another since, so this is about one look at each object.
+    const size_t n = objects_.size();
+    for (size_t i = 1; i < n; ++i) {
+        const int32_t y = objects_[i]->y;
+        if (objects_[i - 1]->y <= y)
+            continue;
+        std::unique_ptr<tobj> moving = std::move(objects_[i]);
+        size_t j = i;
+        for (; j > 0 && objects_[j - 1]->y > y; --j)
+            objects_[j] = std::move(objects_[j - 1]);
+        objects_[j] = std::move(moving);
+    }
+    // Each run of equal y turned round, as inserting every object before its equals would do.
     if (reverseEqualY)
-        objects_.reverse();
-    objects_.sort([](const std::unique_ptr<tobj>& a, const std::unique_ptr<tobj>& b) { return a->y < b->y; });
+        for (size_t start = 0; start < n;) {
+            size_t end = start + 1;
+            while (end < n && objects_[end]->y == objects_[start]->y)
+                ++end;
+            std::reverse(objects_.begin() + static_cast<ptrdiff_t>(start), objects_.begin() + static_cast<ptrdiff_t>(end));
+            start = end;
+        }
+    // Two objects of the hero's kind may have changed places.
+    hero_ = nullptr;
 }
 
 void tobjlist::CalcAll()
@@ -193,6 +242,7 @@ void tobjlist::DropAdditionsFrom(size_t index)
         graveyard_.push_back(std::move(additions_[i]));
     }
     additions_.resize(index);
+    sweepDue_ = true;
     sweep();
 }
 
@@ -204,25 +254,34 @@ void tobjlist::leaveWalk()
 
 void tobjlist::sweep()
 {
-    if (walkDepth_ > 0)
+    // A destructor that reaches back into the list and removes more sets sweepDue_ again; the
+    // sweep already running picks that up.
+    if (walkDepth_ > 0 || sweeping_)
         return;
-    // Unlink first and free afterwards, so that a destructor which reaches back into the list
-    // finds it consistent.
-    std::vector<std::unique_ptr<tobj>> doomed;
-    doomed.swap(graveyard_);
-    for (auto it = objects_.begin(); it != objects_.end();) {
-        if ((*it)->dead_) {
-            (*it)->owner_ = nullptr;
-            doomed.push_back(std::move(*it));
-            it = objects_.erase(it);
-        } else {
-            ++it;
+    sweeping_ = true;
+    while (sweepDue_) {
+        sweepDue_ = false;
+        // Unlink first and free afterwards, so that a destructor which reaches back into the list
+        // finds it consistent.
+        for (auto& obj : graveyard_)
+            doomed_.push_back(std::move(obj));
+        graveyard_.clear();
+        size_t kept = 0;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            if (objects_[i]->dead_)
+                doomed_.push_back(std::move(objects_[i]));
+            else if (kept++ != i)
+                objects_[kept - 1] = std::move(objects_[i]);
         }
+        objects_.resize(kept);
+        for (auto& obj : doomed_)
+            if (obj)
+                obj->owner_ = nullptr;
+        for (auto& obj : doomed_)
+            obj.reset();
+        doomed_.clear();
     }
-    for (auto& obj : doomed)
-        if (obj)
-            obj->owner_ = nullptr;
-    doomed.clear();
+    sweeping_ = false;
 }
 
 } // namespace tarvek

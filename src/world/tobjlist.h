@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -55,7 +54,12 @@ public:
     // Remove every object, queued additions included, and empty both queues.
     void ClearAll();
 
+    // The first live object of the kind in list order. The hero is answered from a record the list
+    // keeps as objects come and go, so objects that look for it every step or frame cost nothing
+    // extra. The record is checked on use (still alive, still of the hero's kind); what it cannot
+    // see is an object ahead of the hero that takes the hero's kind while in the list.
     tobj* FindKind(uint16_t kind) const;
+    static constexpr uint16_t kHeroKind = 1;
     int32_t CountGroup(uint16_t group) const;
 
     // Draw order: ascending y. Objects of equal y come out in the reverse of their previous order
@@ -73,9 +77,17 @@ public:
     template <typename F> void ForEach(F&& f)
     {
         Hold hold(*this);
-        for (auto it = objects_.begin(); it != objects_.end(); ++it)
-            if (!(*it)->dead_)
-                f(**it);
+        size_t frontSeen = frontInserts_;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            // Objects put at the front meanwhile moved the rest along by as many places.
+            i += frontInserts_ - frontSeen;
+            frontSeen = frontInserts_;
+            if (i >= objects_.size())
+                break;
+            tobj& obj = *objects_[i];
+            if (!obj.dead_)
+                f(obj);
+        }
     }
 
     // Live objects in list order (a copy: safe to keep while the list changes, not to dereference
@@ -89,19 +101,29 @@ public:
     void DropAdditionsFrom(size_t index);
 
 private:
-    using List = std::list<std::unique_ptr<tobj>>;
+    using Handles = std::vector<std::unique_ptr<tobj>>;
 
     void adopt(tobj& obj, bool queued);
+    void noteLinked(tobj& obj, bool atFront);
     tobj* link(std::unique_ptr<tobj> obj, bool atFront);
     void kill(tobj& obj);
     void leaveWalk();
     void sweep();
 
-    List objects_;
-    std::vector<std::unique_ptr<tobj>> additions_; // in the order queued
-    std::vector<tobj*> removals_;                  // in the order requested
-    std::vector<std::unique_ptr<tobj>> graveyard_; // removed from the addition queue, not yet freed
+    // The objects in list order. Handles rather than linked nodes: a walk and a sort touch them in
+    // memory order, and the buffers below keep their room from step to step, so a step that
+    // creates nothing allocates nothing.
+    Handles objects_;
+    Handles additions_;           // in the order queued
+    std::vector<tobj*> removals_; // in the order requested
+    std::vector<tobj*> removing_; // the requests being carried out by FlushRemovals
+    Handles graveyard_;           // removed from the addition queue, not yet freed
+    Handles doomed_;              // being freed by sweep
+    size_t frontInserts_ = 0;     // objects ever put at the front, so open walks keep their place
     int walkDepth_ = 0;
+    bool sweepDue_ = false;       // something is marked dead or waits in the graveyard
+    bool sweeping_ = false;
+    mutable tobj* hero_ = nullptr; // the first live object of the hero's kind; nullptr: not known
 };
 
 } // namespace tarvek

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace tarvek {
 
 namespace {
@@ -159,34 +162,64 @@ uint16_t ShadeModel(uint16_t p, int amount, bool is555, bool lighten)
     return static_cast<uint16_t>(r << rs | g << 5 | b);
 }
 
+uint16_t TintModel(uint16_t p, int red, int green, int blue, bool is555)
+{
+    int rs = is555 ? 10 : 11;
+    int r = (p >> rs) & 31, b = p & 31;
+    r = ((r * 8 + red) >> 4) & 31;
+    b = ((b * 8 + blue) >> 4) & 31;
+    int g = is555 ? ((((p >> 5) & 31) * 8 + green) >> 4) & 31 : ((((p >> 5) & 63) * 4 + green) >> 3) & 63;
+    return static_cast<uint16_t>(r << rs | g << 5 | b);
+}
+
+// Fills a 37 x 6 picture with pseudo-random pixels, applies the effect to columns 3..35 of rows
+// 1..5 (so both the eight-pixel steps and the odd tail run) and checks every pixel against the rule.
+void ExpectEffectMatchesRule(uint32_t& seed, bool is555, const std::function<void(Image&)>& effect,
+                             const std::function<uint16_t(uint16_t)>& rule, const std::string& what)
+{
+    Image img;
+    CreateImage(img, 37, 6);
+    Image before;
+    CreateImage(before, 37, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 37; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            uint16_t p = static_cast<uint16_t>(seed >> 16);
+            if (is555)
+                p &= 0x7FFF;
+            img.at(x, y) = before.at(x, y) = p;
+        }
+    effect(img);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 37; ++x) {
+            bool inside = x >= 3 && x <= 35 && y >= 1;
+            uint16_t want = inside ? rule(before.at(x, y)) : before.at(x, y);
+            ASSERT_EQ(img.at(x, y), want) << x << "," << y << " " << what << (is555 ? " 555" : " 565");
+        }
+}
+
 TEST(ColourEffects, WideRowsMatchThePerPixelRule)
 {
     uint32_t seed = 99;
-    for (bool is555 : {false, true})
+    for (bool is555 : {false, true}) {
         for (bool lighten : {false, true})
             for (int amount : {0, 1, 2, 7, 31, 40}) {
-                Image img;
-                CreateImage(img, 37, 6);
-                Image before;
-                CreateImage(before, 37, 6);
-                for (int y = 0; y < 6; ++y)
-                    for (int x = 0; x < 37; ++x) {
-                        seed = seed * 1664525u + 1013904223u;
-                        uint16_t p = static_cast<uint16_t>(seed >> 16);
-                        if (is555)
-                            p &= 0x7FFF;
-                        img.at(x, y) = before.at(x, y) = p;
-                    }
                 auto effect = is555 ? (lighten ? Lighten555 : Darken555) : (lighten ? Lighten565 : Darken565);
-                effect(img, 3, 1, 35, 5, amount);
-                for (int y = 0; y < 6; ++y)
-                    for (int x = 0; x < 37; ++x) {
-                        bool inside = x >= 3 && x <= 35 && y >= 1;
-                        uint16_t want = inside ? ShadeModel(before.at(x, y), amount, is555, lighten) : before.at(x, y);
-                        ASSERT_EQ(img.at(x, y), want) << x << "," << y << " amount " << amount << (is555 ? " 555" : " 565")
-                                                      << (lighten ? " lighten" : " darken");
-                    }
+                ExpectEffectMatchesRule(
+                    seed, is555, [&](Image& img) { effect(img, 3, 1, 35, 5, amount); },
+                    [&](uint16_t p) { return ShadeModel(p, amount, is555, lighten); },
+                    (lighten ? "lighten " : "darken ") + std::to_string(amount));
             }
+        // Components beyond 0..255 too: the callers pass what the scripts give them.
+        const int colours[][3] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 128}, {17, 200, 3}, {300, -5, 70000}};
+        for (const auto& c : colours) {
+            auto tint = is555 ? Tint555 : Tint565;
+            ExpectEffectMatchesRule(
+                seed, is555, [&](Image& img) { tint(img, 3, 1, 35, 5, c[0], c[1], c[2]); },
+                [&](uint16_t p) { return TintModel(p, c[0], c[1], c[2], is555); },
+                "tint " + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]));
+        }
+    }
 }
 
 } // namespace
