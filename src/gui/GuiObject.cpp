@@ -106,7 +106,7 @@ void TGUIVisObject::FinishLeave()
     ReportScroll(0);
 }
 
-void TGUIVisObject::Slide(int32_t screenWidth, int32_t screenHeight)
+void TGUIVisObject::SlideStep(int32_t screenWidth, int32_t screenHeight)
 {
     if (!Leaving)
         LeaveSoundArmed = true;

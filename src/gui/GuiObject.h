@@ -90,7 +90,7 @@ public:
     void ArmFromScript();
 
     // The slide state machine of one frame (steps 1 to 4 of the screen's update).
-    void Slide(int32_t screenWidth, int32_t screenHeight);
+    void SlideStep(int32_t screenWidth, int32_t screenHeight);
     // Ends a leave now: the object is disabled at home and the leave is reported.
     void FinishLeave();
     bool InLeave() const { return Leaving || LeaveRequested; }

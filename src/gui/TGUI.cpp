@@ -287,7 +287,7 @@ bool TGUI::DispatchObjects(Image& target)
                 return false;
             continue;
         }
-        vis->Slide(target.width, target.height);
+        vis->SlideStep(target.width, target.height);
         if (aborted_)
             return false;
         if (vis != ActiveObject) {
