@@ -104,7 +104,9 @@ private:
             }
             statement(s);
         }
-        Say(GuiProblem::Syntax, true, std::string(what) + " has no [END]", headerLine);
+        // A section without its own [END] takes the screen's: the screen then lacks one.
+        Say(GuiProblem::Syntax, true, std::string(what) + " has no [END] (or a section inside it lacks its own)",
+            headerLine);
     }
 
     void SkipUntil(std::string_view end, std::string_view what)

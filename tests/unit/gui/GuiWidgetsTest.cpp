@@ -37,7 +37,7 @@ TEST_F(GuiTest, ButtonFiresOnReleaseOverItOnly)
     screen->Update();
     screen->Update();
     EXPECT_EQ(ok->State, TButton::LeftPressed);
-    EXPECT_EQ(target.at(x, y), guifixture::kLook3);
+    EXPECT_EQ(target.at(x + 4, y), guifixture::kLook3); // beside the pointer
     screen->MouseUp(190, 5);
     screen->Update();
     EXPECT_EQ(Count(calls, "OK", 1), 0);
@@ -55,7 +55,7 @@ TEST_F(GuiTest, ButtonFiresOnReleaseOverItOnly)
     // A right press is not drawn, and clicks event 2 at the release.
     screen->MouseDown(x, y, 2);
     screen->Update();
-    EXPECT_EQ(target.at(x, y), 0);
+    EXPECT_EQ(target.at(x + 4, y), 0);
     screen->MouseUp(x, y);
     screen->Update();
     EXPECT_EQ(Count(calls, "OK", 2), 1);
@@ -96,17 +96,24 @@ TEST_F(GuiTest, GridCursorMovesReportsAndFlows)
     press(vk::Right);
     EXPECT_EQ(grid->CurrentIndex(), 1);
     EXPECT_EQ(Count(calls, "G2", 3), 1);
-    EXPECT_EQ(calls.back().kind, GuiKind::GridButton);
-    // The warp is the screen's own: it does not take the cursor away.
+    for (const auto& c : Clicks())
+        EXPECT_EQ(c.kind, GuiKind::GridButton);
+    // The pointer goes onto the cursor at the next drawing; that warp is the screen's own and
+    // does not take the cursor away.
+    screen->Update();
     EXPECT_EQ(screen->MouseX, grid->FindNode(1)->Left + 10);
     screen->PointerMovedTo(screen->MouseX, screen->MouseY);
     screen->Update();
     EXPECT_EQ(grid->CurrentIndex(), 1);
 
-    // Right from the last column flows into ICONS only when it holds buttons.
+    // Right from the last column flows into ICONS only when it holds buttons; into an empty
+    // one it keeps the focus and steps on to the next row.
     press(vk::Right);
     EXPECT_EQ(screen->ActiveObject, grid);
-    EXPECT_EQ(grid->CurrentIndex(), 1);
+    EXPECT_EQ(grid->CurrentIndex(), 2);
+    press(vk::Up);
+    press(vk::Right);
+    ASSERT_EQ(grid->CurrentIndex(), 1);
     std::vector<IconEntry> entries = {{12, "APPLE", "apple", false}, {13, "PEAR", "apple", true}};
     icons->AddIcons(entries, "invselect.wav");
     ASSERT_EQ(icons->Count(), 2);
@@ -121,11 +128,15 @@ TEST_F(GuiTest, GridCursorMovesReportsAndFlows)
     // One column: no sideways moves, and no flow is set to the left.
     press(vk::Left);
     EXPECT_EQ(icons->CurrentIndex(), 0);
-    press(vk::Down);
+    gJoyDirections.AddJoy(2); // the pad, down
+    screen->Update();
     EXPECT_EQ(icons->CurrentIndex(), 1);
     calls.clear();
     press(vk::Return);
     EXPECT_EQ(Count(calls, "13ID1|PEAR", 1), 1);
+    gJoyButtons.AddJoy(1 << 1); // pad button 2
+    screen->Update();
+    EXPECT_EQ(Count(calls, "13ID1|PEAR", 1), 2);
     press(vk::Back);
     EXPECT_EQ(Count(calls, "ICONS", 4), 1);
     screen->Stop();
