@@ -38,7 +38,7 @@ std::optional<std::vector<uint8_t>> AnyFile(std::string_view name)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 64 * 1024)
+    if (size > size_t{64} * 1024)
         return 0;
     const std::vector<std::string> lines = SplitLines(std::span<const uint8_t>(data, size));
     tarvek::ScopedGuiFileSource files(AnyFile);

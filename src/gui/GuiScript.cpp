@@ -356,9 +356,13 @@ std::unique_ptr<TButton> Reader::ReadButton(int headerLine, std::string_view sec
                     TImageList& look = i < low ? button->BeforeClick : i < high ? button->Slide : button->Click;
                     look.AddEnd(*frames->Frame(i));
                 }
-            } else if (p.call) {
+                return;
+            }
+            if (p.call) {
                 Unknown(key, section);
-            } else if (key == "BEFORECLICKVSP") AppendFrames(button->BeforeClick, p.value);
+                return;
+            }
+            if (key == "BEFORECLICKVSP") AppendFrames(button->BeforeClick, p.value);
             else if (key == "CLICKVSP") AppendFrames(button->Click, p.value);
             else if (key == "SLIDEVSP") AppendFrames(button->Slide, p.value);
             else if (key == "TRANSPARENCY") SetFlag(button->Transparency, p.value);
@@ -410,9 +414,13 @@ std::unique_ptr<TButtonList> Reader::ReadButtonList(int headerLine)
                 if (index && !list->SetFlowEvent(*index, QuotedValue(p.call->args[1])))
                     Say(GuiProblem::Value, false,
                         "ADDFLOWEVENT index " + std::to_string(*index) + " is not 1 to 4; the line is ignored");
-            } else if (p.call) {
+                return;
+            }
+            if (p.call) {
                 Unknown(key, "[BUTTONLIST]");
-            } else if (key == "SELECTON") SetFlag(list->SelectOn, p.value);
+                return;
+            }
+            if (key == "SELECTON") SetFlag(list->SelectOn, p.value);
             else if (key == "DISABLE") SetFlag(list->Disable, p.value);
             else if (key == "NCOLUMN") {
                 SetInt(list->NColumn, p.value);
@@ -466,8 +474,11 @@ std::unique_ptr<TTextBox> Reader::ReadTextBox(int headerLine, bool inList)
         [&](const std::string& s) {
             const Parsed p = Parse(s);
             const std::string& key = p.key;
-            if (p.call) Unknown(key, "[TEXTBOX]");
-            else if (key == "FRAMEVSP") AppendFrames(frame, p.value);
+            if (p.call) {
+                Unknown(key, "[TEXTBOX]");
+                return;
+            }
+            if (key == "FRAMEVSP") AppendFrames(frame, p.value);
             else if (key == "TRANSPARENCY") SetFlag(box->FrameTransparency, p.value);
             else if (key == "XOFFSET") SetInt(box->XOffset, p.value);
             else if (key == "YOFFSET") SetInt(box->YOffset, p.value);
@@ -504,8 +515,11 @@ std::unique_ptr<TBar> Reader::ReadBar(int headerLine)
         [&](const std::string& s) {
             const Parsed p = Parse(s);
             const std::string& key = p.key;
-            if (p.call) Unknown(key, "[BAR]");
-            else if (key == "FRAMEPCX8" || key == "FRAMEVSP") AppendFrames(frame, p.value);
+            if (p.call) {
+                Unknown(key, "[BAR]");
+                return;
+            }
+            if (key == "FRAMEPCX8" || key == "FRAMEVSP") AppendFrames(frame, p.value);
             else if (key == "PATTERNVSP") AppendFrames(pattern, p.value);
             else if (key == "PATTERNOFFSET") SetInt(bar->PatternOffset, p.value);
             else if (key == "TRANSPARENCY") SetFlag(bar->FrameTransparency, p.value);
@@ -534,8 +548,11 @@ std::unique_ptr<TTextList> Reader::ReadTextList(int headerLine)
         [&](const std::string& s) {
             const Parsed p = Parse(s);
             const std::string& key = p.key;
-            if (p.call) Unknown(key, "[TEXTLIST]");
-            else if (key == "MAXTEXTLENGTH") SetRanged(list->MaxTextLength, p.value, 0, 255, key);
+            if (p.call) {
+                Unknown(key, "[TEXTLIST]");
+                return;
+            }
+            if (key == "MAXTEXTLENGTH") SetRanged(list->MaxTextLength, p.value, 0, 255, key);
             else if (key == "DWIDTH") SetInt(list->DWidth, p.value);
             else if (key == "DHEIGHT") SetInt(list->DHeight, p.value);
             else if (key == "DTEXT") SetInt(list->DText, p.value);
@@ -595,8 +612,11 @@ std::unique_ptr<TInputBox> Reader::ReadInputBox(int headerLine)
         [&](const std::string& s) {
             const Parsed p = Parse(s);
             const std::string& key = p.key;
-            if (p.call) Unknown(key, "[INPUTBOX]");
-            else if (key == "ACTIVE") SetFlag(box->Focused, p.value);
+            if (p.call) {
+                Unknown(key, "[INPUTBOX]");
+                return;
+            }
+            if (key == "ACTIVE") SetFlag(box->Focused, p.value);
             else if (key == "MAXCHAR") SetRanged(box->MaxChar, p.value, 0, 255, key);
             else if (key == "MAXSHOW") SetRanged(box->MaxShow, p.value, 0, 255, key);
             else if (key == "STARTMARK") SetRanged(box->StartMark, p.value, 0, 255, key);
@@ -631,8 +651,11 @@ std::unique_ptr<TListBox> Reader::ReadListBox(int headerLine)
         [&](const std::string& s) {
             const Parsed p = Parse(s);
             const std::string& key = p.key;
-            if (p.call) Unknown(key, "[LISTBOX]");
-            else if (key == "FRAMEVSP") AppendFrames(box->OuterFrame, p.value);
+            if (p.call) {
+                Unknown(key, "[LISTBOX]");
+                return;
+            }
+            if (key == "FRAMEVSP") AppendFrames(box->OuterFrame, p.value);
             else if (key == "FRAMTRANSPARENCY" || key == "FRAMETRANSPARENCY") SetFlag(box->FrameTransparency, p.value);
             else if (key == "TEXTRANSPARENCY" || key == "TEXTTRANSPARENCY") SetFlag(box->TextTransparency, p.value);
             else if (key == "MAXVISIBLE") SetInt(box->MaxVisible, p.value);

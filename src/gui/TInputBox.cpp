@@ -64,7 +64,7 @@ void TInputBox::UpdateText()
     const int32_t w = Font->Widest();
     const int32_t shown = VisibleLength();
     for (int32_t i = 0; i < shown; ++i) {
-        const auto c = static_cast<uint8_t>(InputText[static_cast<size_t>(StartMark + i)]);
+        const auto c = static_cast<uint8_t>(InputText[static_cast<size_t>(StartMark) + static_cast<size_t>(i)]);
         Blit(TextImage, (i + 1) * w, 0, Font->GetChar(c), false, BlitKeyed);
     }
 }

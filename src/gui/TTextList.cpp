@@ -142,7 +142,7 @@ int32_t TTextList::ItemAt(int32_t x, int32_t y) const
 {
     const int32_t shown = std::min(Shown(), Count() - windowTop_);
     for (int32_t i = 0; i < shown; ++i) {
-        const TTextBox& box = *items_[static_cast<size_t>(windowTop_ + i)].box;
+        const TTextBox& box = *items_[static_cast<size_t>(windowTop_) + static_cast<size_t>(i)].box;
         const int32_t rowHeight = DHeight > 0 ? DHeight : box.Height;
         const int32_t width = std::max(box.Width, box.TextImage.width);
         if (InRect(x, y, Left, ItemTop(i), ItemLeft() - Left + width, std::max(rowHeight - 1, 0)))
@@ -257,7 +257,7 @@ void TTextList::Update(Image& target)
         BaseImage.DrawFrame(target, AnchorX, AnchorY, true);
     const int32_t shown = std::min(Shown(), Count() - windowTop_);
     for (int32_t i = 0; i < shown; ++i) {
-        TTextBox& box = *items_[static_cast<size_t>(windowTop_ + i)].box;
+        TTextBox& box = *items_[static_cast<size_t>(windowTop_) + static_cast<size_t>(i)].box;
         box.Top = ItemTop(i);
         box.Left = ItemLeft();
         box.Screen = Screen;
