@@ -407,7 +407,9 @@ std::unique_ptr<TButtonList> Reader::ReadButtonList(int headerLine)
                     Say(GuiProblem::Value, false, "ADDJOYEVENT type " + std::to_string(*type) + " is not 0, 1 or 2");
                 else if (!list->AddJoyEvent(*value, *type, QuotedValue(p.call->args[0])))
                     Say(GuiProblem::Value, false, "a list takes at most 10 ADDJOYEVENT lines; this one is ignored");
-            } else if (p.call && key == "ADDFLOWEVENT") {
+                return;
+            }
+            if (p.call && key == "ADDFLOWEVENT") {
                 if (!NeedArgs(*p.call, 2))
                     return;
                 auto index = Int(p.call->args[0]);
