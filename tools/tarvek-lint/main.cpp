@@ -1,6 +1,7 @@
 // tarvek-lint: checks level scripts (.lvl, .readlevel, .iteminfo) and says, for each problem,
 // the file, the line and what is wrong. Exits 1 when it found a problem, 2 on bad usage.
 
+#include "GuiCheck.h"
 #include "levels/ScriptLint.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
@@ -20,6 +21,8 @@ const char* kHelp =
     "usage: tarvek-lint [options] [SCRIPT...]\n"
     "Checks level scripts for unknown statements, blocks without endif, wrong argument counts,\n"
     "arguments that should be numbers, unknown event words, and the members and files they name.\n"
+    "Menu-screen scripts (.txt) are checked for unknown keys, bad values, sections without [END],\n"
+    "names used twice, and (with --data) missing pictures and fonts.\n"
     "\n"
     "  --members DIR  the level archive (a .stuff file, or a folder of its members as loose\n"
     "                 files): scripts, maps and talk files named by the scripts must exist\n"
@@ -151,7 +154,9 @@ int main(int argc, char** argv)
             continue;
         }
         std::vector<std::string> lines = SplitLines(std::span<const uint8_t>(*bytes));
-        for (const LintMessage& message : LintScript(script.filename().string(), lines, options)) {
+        const std::string name = script.filename().string();
+        const auto messages = IsGuiScriptFile(name) ? LintGuiFile(lines, options.dataDir) : LintScript(name, lines, options);
+        for (const LintMessage& message : messages) {
             (message.error ? errors : warnings) += 1;
             if (message.error || !quiet)
                 std::printf("%s\n", FormatLintMessage(script.string(), message).c_str());
