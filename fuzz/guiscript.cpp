@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace tarvek;
+
 namespace {
 
 // One small picture for every file name, and a font-sized one for names with "FONT".

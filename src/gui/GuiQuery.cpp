@@ -4,7 +4,7 @@
 
 namespace tarvek {
 
-std::string RunningScreenName()
+std::string RunningGuiScreenName()
 {
     const TGUI* screen = CurrentScreen();
     return screen ? screen->ScreenName : std::string{};

@@ -24,7 +24,7 @@ struct GuiWidgetState {
 };
 
 // The running screen's name ("INVENTORY"); empty when no screen runs.
-std::string RunningScreenName();
+std::string RunningGuiScreenName();
 std::optional<GuiWidgetRect> RunningWidgetRect(std::string_view name);
 std::optional<GuiWidgetState> RunningWidgetState(std::string_view name);
 

@@ -3,6 +3,8 @@
 #include "gui/GuiLint.h"
 #include "platform/AsciiCase.h"
 
+namespace tarvek {
+
 bool IsGuiScriptFile(const std::string& name) { return LowerAscii(name).ends_with(".txt"); }
 
 std::vector<LintMessage> LintGuiFile(std::span<const std::string> lines, const std::optional<std::filesystem::path>& dataDir)
@@ -14,3 +16,5 @@ std::vector<LintMessage> LintGuiFile(std::span<const std::string> lines, const s
         out.push_back({message.line, message.error, message.text});
     return out;
 }
+
+} // namespace tarvek

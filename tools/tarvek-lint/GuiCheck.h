@@ -9,5 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 bool IsGuiScriptFile(const std::string& name);
 std::vector<LintMessage> LintGuiFile(std::span<const std::string> lines, const std::optional<std::filesystem::path>& dataDir);
+
+} // namespace tarvek

@@ -203,7 +203,7 @@ TEST_F(GuiTest, MainClicksExitKeyFocusAndOneScreenAtATime)
     auto other = Load(guifixture::kScript, "OTHER");
     ASSERT_TRUE(screen->Start());
     EXPECT_EQ(CurrentScreen(), screen.get());
-    EXPECT_EQ(RunningScreenName(), "FIXTURE");
+    EXPECT_EQ(RunningGuiScreenName(), "FIXTURE");
     EXPECT_FALSE(other->Start());
 
     calls.clear();
@@ -237,7 +237,7 @@ TEST_F(GuiTest, MainClicksExitKeyFocusAndOneScreenAtATime)
     EXPECT_EQ(calls.back().what, "exit");
     screen->Stop();
     EXPECT_EQ(screen->ActiveObject, grid);
-    EXPECT_EQ(RunningScreenName(), "");
+    EXPECT_EQ(RunningGuiScreenName(), "");
     EXPECT_TRUE(other->Start());
     other->Stop();
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace tarvek {
+
 namespace guifixture {
 
 constexpr uint16_t kLook1 = 0x1111, kLook2 = 0x2222, kLook3 = 0x3333, kGrid = 0x4444, kFrame = 0x0841,
@@ -289,3 +291,5 @@ protected:
 };
 
 } // namespace guifixture
+
+} // namespace tarvek
