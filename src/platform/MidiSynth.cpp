@@ -37,6 +37,12 @@ void OneOpenMpThreadHere()
 
 } // namespace
 
+struct MidiSynth::Fluid {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;
+};
+
 int32_t SoundFontLoads() { return gFontLoads.load(); }
 
 int32_t ProcessThreadCount()
@@ -52,7 +58,7 @@ int32_t ProcessThreadCount()
     return count;
 }
 
-MidiSynth::MidiSynth(std::filesystem::path soundFont, int32_t rate)
+MidiSynth::MidiSynth(std::filesystem::path soundFont, int32_t rate) : fluid_(std::make_unique<Fluid>())
 {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, &ToLog, nullptr);
@@ -63,29 +69,29 @@ MidiSynth::~MidiSynth()
 {
     Ready();
     DropPlayer();
-    if (synth_)
-        delete_fluid_synth(synth_);
-    if (settings_)
-        delete_fluid_settings(settings_);
+    if (fluid_->synth)
+        delete_fluid_synth(fluid_->synth);
+    if (fluid_->settings)
+        delete_fluid_settings(fluid_->settings);
 }
 
 void MidiSynth::LoadFont(std::filesystem::path soundFont, int32_t rate)
 {
     OneOpenMpThreadHere();
-    settings_ = new_fluid_settings();
-    if (!settings_)
+    fluid_->settings = new_fluid_settings();
+    if (!fluid_->settings)
         return;
-    fluid_settings_setnum(settings_, "synth.sample-rate", rate);
+    fluid_settings_setnum(fluid_->settings, "synth.sample-rate", rate);
     // Rendering stays on the audio thread; the player counts time in rendered samples.
-    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-    fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    fluid_settings_setint(fluid_->settings, "synth.cpu-cores", 1);
+    fluid_settings_setstr(fluid_->settings, "player.timing-source", "sample");
     // The level SDL_mixer gave its MIDI music at full music volume.
-    fluid_settings_setnum(settings_, "synth.gain", 1.2);
-    synth_ = new_fluid_synth(settings_);
-    if (!synth_)
+    fluid_settings_setnum(fluid_->settings, "synth.gain", 1.2);
+    fluid_->synth = new_fluid_synth(fluid_->settings);
+    if (!fluid_->synth)
         return;
     ++gFontLoads;
-    if (fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (fluid_synth_sfload(fluid_->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
         LogLine("sound font %s cannot be loaded", soundFont.c_str());
         return;
     }
@@ -117,30 +123,30 @@ bool MidiSynth::Play()
     // A fresh player each time: it starts at the beginning whatever state the last one ended
     // in. Players hook into the synth's rendering, so they come and go only while it is idle.
     const std::lock_guard lock(mutex_);
-    if (player_) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
+    if (fluid_->player) {
+        delete_fluid_player(fluid_->player);
+        fluid_->player = nullptr;
     }
     ended_ = false;
     finished_.store(false);
-    fluid_player_t* player = new_fluid_player(synth_);
+    fluid_player_t* player = new_fluid_player(fluid_->synth);
     if (!player)
         return false;
     if (fluid_player_add_mem(player, tune_.data(), tune_.size()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
         delete_fluid_player(player);
         return false;
     }
-    player_ = player;
+    fluid_->player = player;
     return true;
 }
 
 void MidiSynth::DropPlayer()
 {
     const std::lock_guard lock(mutex_);
-    if (player_) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        fluid_synth_all_sounds_off(synth_, -1);
+    if (fluid_->player) {
+        delete_fluid_player(fluid_->player);
+        fluid_->player = nullptr;
+        fluid_synth_all_sounds_off(fluid_->synth, -1);
     }
     ended_ = false;
     finished_.store(false);
@@ -156,7 +162,7 @@ void MidiSynth::Stop()
 bool MidiSynth::Playing() const
 {
     const std::lock_guard lock(mutex_);
-    return player_ && !ended_;
+    return fluid_->player && !ended_;
 }
 
 bool MidiSynth::TakeFinished() { return finished_.exchange(false); }
@@ -168,16 +174,16 @@ void MidiSynth::Render(std::span<int16_t> out, int32_t channels)
         return;
     const size_t frames = out.size() / static_cast<size_t>(channels);
     const std::lock_guard lock(mutex_);
-    if (!player_ || frames == 0)
+    if (!fluid_->player || frames == 0)
         return;
     const int length = static_cast<int>(frames);
     if (channels == 2) {
-        fluid_synth_write_s16(synth_, length, out.data(), 0, 2, out.data(), 1, 2);
+        fluid_synth_write_s16(fluid_->synth, length, out.data(), 0, 2, out.data(), 1, 2);
     } else {
         // Only a device of other than two channels pays for the copy.
         if (stereo_.size() < frames * 2)
             stereo_.resize(frames * 2);
-        fluid_synth_write_s16(synth_, length, stereo_.data(), 0, 2, stereo_.data(), 1, 2);
+        fluid_synth_write_s16(fluid_->synth, length, stereo_.data(), 0, 2, stereo_.data(), 1, 2);
         for (size_t frame = 0; frame < frames; ++frame) {
             const int16_t left = stereo_[frame * 2];
             const int16_t right = stereo_[frame * 2 + 1];
@@ -191,7 +197,7 @@ void MidiSynth::Render(std::span<int16_t> out, int32_t channels)
         }
     }
     // The last notes still ring out; the tune itself is over.
-    if (!ended_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+    if (!ended_ && fluid_player_get_status(fluid_->player) == FLUID_PLAYER_DONE) {
         ended_ = true;
         finished_.store(true);
     }

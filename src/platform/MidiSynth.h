@@ -10,14 +10,11 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
 #include <vector>
-
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
-struct _fluid_player_t;
 
 class MidiSynth {
 public:
@@ -51,13 +48,13 @@ private:
     std::thread loader_;
     bool joined_ = false;
     bool ready_ = false;
-    _fluid_hashtable_t* settings_ = nullptr;
-    _fluid_synth_t* synth_ = nullptr;
+    // FluidSynth's settings, synth and player, so that no other file sees its header.
+    struct Fluid;
+    std::unique_ptr<Fluid> fluid_;
 
     std::vector<uint8_t> tune_;
-    // Guards the player between the game's thread and the audio thread.
+    // Guards the player (in fluid_) between the game's thread and the audio thread.
     mutable std::mutex mutex_;
-    _fluid_player_t* player_ = nullptr;
     bool ended_ = false;
     std::atomic<bool> finished_{false};
     std::vector<int16_t> stereo_;
