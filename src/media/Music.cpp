@@ -1,6 +1,7 @@
 #include "media/Music.h"
 
 #include "platform/Audio.h"
+#include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -21,6 +22,14 @@ void MusicError(const char* what)
     LogLine("music off for this run: %s %s", what, gMusicFile.c_str());
 }
 
+// The end of a tune is looked for at every pump point, so one that ends inside a modal loop (a
+// level transition, a text display) starts again there, as it does in the main loop.
+void WatchForTheEnd()
+{
+    static const bool watching = (AddPumpTask(ProcessMusicEvents), true);
+    (void)watching;
+}
+
 }
 
 bool MusicAvailable() { return Audio().MidiAvailable(); }
@@ -31,6 +40,7 @@ void PlayMusic(std::string_view fileName)
 {
     if (!gMusicOn)
         return;
+    WatchForTheEnd();
     Audio().MusicClose();
     gMusicOpen = false;
     gMusicFile = std::string(fileName);

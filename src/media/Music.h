@@ -25,8 +25,9 @@ void StopMusic();
 bool MusicPlaying();
 // The file last given to PlayMusic.
 const std::string& MusicFile();
-// Called by the main loop (and the pump of the modal loops) on every pass: turns the player's
-// "finished" into the next play of the same file.
+// Turns the player's "finished" into the next play of the same file. Every pump point calls it
+// once a tune has played (the main loop's passes and the modal loops' flips, sleeps and polls),
+// so a tune that ends during a level transition or a text display starts again at once.
 void ProcessMusicEvents();
 
 } // namespace tarvek

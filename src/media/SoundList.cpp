@@ -5,6 +5,9 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <utility>
 
 namespace tarvek {
@@ -13,15 +16,70 @@ SoundSwitches gSound;
 
 std::unique_ptr<tsoundlist> gSoundList;
 
+namespace {
+
+// Converted effects by name, each in a buffer that never plays and only lends its samples.
+class ConvertedSounds {
+public:
+    explicit ConvertedSounds(tsoundlist::WaveLoader read) : read_(std::move(read)) {}
+
+    bool Load(std::string_view name, SoundBuffer& buffer)
+    {
+        ++uses_;
+        if (const auto it = kept_.find(name); it != kept_.end()) {
+            buffer = it->second.buffer.Share();
+            it->second.lastUse = uses_;
+            if (buffer.Loaded())
+                return true;
+            // The device was opened anew since: convert again.
+            kept_.erase(it);
+        }
+        SoundBuffer converted;
+        if (!read_ || !read_(name, converted) || !converted.Loaded()) {
+            buffer.Release();
+            return false;
+        }
+        buffer = converted.Share();
+        if (!buffer.Loaded()) {
+            buffer = std::move(converted);
+            return true;
+        }
+        if (kept_.size() >= tsoundlist::kMaxConverted) {
+            const auto oldest = std::min_element(kept_.begin(), kept_.end(),
+                [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+            kept_.erase(oldest);
+        }
+        kept_.emplace(std::string(name), Kept{std::move(converted), uses_});
+        return true;
+    }
+
+private:
+    struct Kept {
+        SoundBuffer buffer;
+        uint64_t lastUse = 0;
+    };
+    tsoundlist::WaveLoader read_;
+    std::map<std::string, Kept, std::less<>> kept_;
+    uint64_t uses_ = 0;
+};
+
+} // namespace
+
+tsoundlist::WaveLoader tsoundlist::ConvertingOnce(WaveLoader read)
+{
+    auto sounds = std::make_shared<ConvertedSounds>(std::move(read));
+    return [sounds](std::string_view name, SoundBuffer& buffer) { return sounds->Load(name, buffer); };
+}
+
 tsoundlist::tsoundlist(std::string_view archiveName) : tsoundlist(tStuff::OpenData(archiveName)) {}
 
 tsoundlist::tsoundlist(std::unique_ptr<tStuff> archive) : archive_(std::move(archive))
 {
     if (archive_)
         LogLine("sound list from %s, %d members", archive_->ArchiveName().c_str(), archive_->MemberCount());
-    loader_ = [this](std::string_view name, SoundBuffer& buffer) {
+    loader_ = ConvertingOnce([this](std::string_view name, SoundBuffer& buffer) {
         return archive_ && archive_->LoadWaveMember(name, buffer);
-    };
+    });
 }
 
 tsoundlist::tsoundlist(WaveLoader loader) : loader_(std::move(loader)) {}

@@ -1,7 +1,8 @@
 #pragma once
 // The sound list: recently played effects stay loaded, newest first, at most nine of them after
 // an addition. A name asked for while its buffer still plays gets a second buffer and plays over
-// itself. One more buffer holds the looping background sound.
+// itself. One more buffer holds the looping background sound. The game's list converts each
+// effect for the device once per run: a later load of the name shares the converted samples.
 
 #include "media/Wave.h"
 
@@ -31,6 +32,13 @@ public:
     // Loads the named effect into the buffer; true when the buffer holds it.
     using WaveLoader = std::function<bool(std::string_view name, SoundBuffer& buffer)>;
     static constexpr size_t kMaxEntries = 9;
+    // How many converted effects the game's list keeps for reuse; the least recently loaded
+    // goes first past that (buffers that share it keep their samples).
+    static constexpr size_t kMaxConverted = 64;
+
+    // A loader that reads and converts each name once and hands out buffers sharing the result
+    // ever after. A name that fails to load is asked of the reader again next time.
+    static WaveLoader ConvertingOnce(WaveLoader read);
 
     // The game's list: effects are members of the archive of that name in the data folder. A
     // missing archive leaves every effect "not found".

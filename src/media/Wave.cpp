@@ -84,6 +84,18 @@ bool SoundBuffer::Create(std::span<const uint8_t> pcm, const PcmFormat& format)
     return chunk_ != 0;
 }
 
+SoundBuffer SoundBuffer::Share() const
+{
+    SoundBuffer copy;
+    if (chunk_ != 0) {
+        copy.chunk_ = backend_->ShareChunk(chunk_);
+        if (copy.chunk_ != 0)
+            copy.backend_ = backend_;
+    }
+    copy.pan_ = pan_;
+    return copy;
+}
+
 void SoundBuffer::Release()
 {
     if (chunk_ != 0)

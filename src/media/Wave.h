@@ -38,6 +38,9 @@ public:
     bool Create(std::span<const uint8_t> pcm, const PcmFormat& format);
     void Release();
     bool Loaded() const { return chunk_ != 0; }
+    // A second buffer over the same converted samples, playing and stopping on its own (as a
+    // duplicated sound buffer did); empty when this one holds nothing.
+    SoundBuffer Share() const;
 
     // Kept for the next play and applied at once to a sound still playing.
     void SetPan(int32_t pan);

@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include "platform/Log.h"
+#include "platform/MidiSynth.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -55,10 +56,15 @@ fs::path FindSoundFont()
 
 namespace {
 
-// Set on the audio thread when the music ends; read and cleared by the game's own thread.
-std::atomic<bool> gMusicFinished{false};
+std::atomic<int32_t> gDeviceChannels{2};
 
-void SDLCALL OnMusicFinished() { gMusicFinished.store(true); }
+// The mixer's music hook: the synthesiser's samples stand in for a loaded Mix_Music.
+void SDLCALL MixMusic(void* user, Uint8* stream, int length)
+{
+    auto* synth = static_cast<MidiSynth*>(user);
+    const auto samples = static_cast<size_t>(length) / sizeof(int16_t);
+    synth->Render(std::span<int16_t>(reinterpret_cast<int16_t*>(stream), samples), gDeviceChannels.load());
+}
 
 SDL_AudioFormat SourceFormat(int32_t bytesPerSample)
 {
@@ -98,10 +104,12 @@ public:
         deviceChannels_ = channels;
         // Up to nine list entries, the looping sound and overlaps of each: the default 8 is too few.
         Mix_AllocateChannels(kChannels);
-        mixerInitFlags_ = Mix_Init(MIX_INIT_MID);
-        if (const fs::path font = FindSoundFont(); !font.empty())
-            Mix_SetSoundFonts(font.c_str());
-        Mix_HookMusicFinished(&OnMusicFinished);
+        // The synthesiser writes 16-bit samples; the mixer was asked for them and keeps the format.
+        if (const fs::path font = FindSoundFont(); !font.empty() && format == AUDIO_S16SYS) {
+            gDeviceChannels.store(channels);
+            synth_ = std::make_unique<MidiSynth>(font, rate);
+            Mix_HookMusic(&MixMusic, synth_.get());
+        }
         open_ = true;
         return true;
     }
@@ -111,12 +119,12 @@ public:
         if (!open_)
             return;
         MusicClose();
-        Mix_HookMusicFinished(nullptr);
+        // Once unhooked the audio thread no longer reaches the synthesiser.
+        Mix_HookMusic(nullptr, nullptr);
+        synth_.reset();
         Mix_HaltChannel(-1);
         chunks_.clear();
         Mix_CloseAudio();
-        if (mixerInitFlags_ != 0)
-            Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         open_ = false;
     }
@@ -143,12 +151,11 @@ public:
         const size_t multiple = static_cast<size_t>(std::max(cvt.len_mult, 1));
         if (length > kMaxWorkBytes / multiple)
             return 0;
-        auto data = std::make_unique<Loaded>();
-        data->samples.assign(length * multiple, 0);
-        std::copy(pcm.begin(), pcm.begin() + static_cast<std::ptrdiff_t>(length), data->samples.begin());
+        auto samples = std::make_shared<std::vector<uint8_t>>(length * multiple, 0);
+        std::copy(pcm.begin(), pcm.begin() + static_cast<std::ptrdiff_t>(length), samples->begin());
         size_t converted = length;
         if (cvt.needed) {
-            cvt.buf = data->samples.data();
+            cvt.buf = samples->data();
             cvt.len = static_cast<int>(length);
             if (SDL_ConvertAudio(&cvt) != 0)
                 return 0;
@@ -159,13 +166,16 @@ public:
         converted = converted / deviceFrame * deviceFrame;
         if (converted == 0)
             return 0;
-        data->samples.resize(converted);
-        data->chunk = Mix_QuickLoad_RAW(data->samples.data(), static_cast<Uint32>(converted));
-        if (!data->chunk)
-            return 0;
-        const int32_t id = nextChunk_++;
-        chunks_.emplace(id, std::move(data));
-        return id;
+        samples->resize(converted);
+        // Kept for the run by the sound list's cache: the conversion's headroom goes.
+        samples->shrink_to_fit();
+        return Keep(std::move(samples));
+    }
+
+    int32_t ShareChunk(int32_t chunk) override
+    {
+        const auto it = chunks_.find(chunk);
+        return it == chunks_.end() ? 0 : Keep(it->second->samples);
     }
 
     void FreeChunk(int32_t chunk) override { chunks_.erase(chunk); }
@@ -215,27 +225,33 @@ public:
             Mix_Resume(-1);
     }
 
-    bool MidiAvailable() const override
-    {
-        return open_ && Mix_HasMusicDecoder("MIDI") && !FindSoundFont().empty();
-    }
+    bool MidiAvailable() const override { return open_ && synth_ != nullptr; }
 
     bool MusicOpen(const fs::path& file) override
     {
         MusicClose();
-        if (!open_)
+        if (!open_ || !synth_)
             return false;
-        // The synthesiser takes nearly anything named .mid and plays silence: a file that is no
-        // standard MIDI file (plain or in a RIFF wrapper) is an open error, as on a real sequencer.
-        char magic[4] = {};
+        // Anything named .mid would play silence: a file that is no standard MIDI file (plain or
+        // in a RIFF wrapper) is an open error, as on a real sequencer.
         std::ifstream in(file, std::ios::binary);
-        if (!in.read(magic, 4) || (std::memcmp(magic, "MThd", 4) != 0 && std::memcmp(magic, "RIFF", 4) != 0)) {
+        std::vector<uint8_t> tune;
+        if (in) {
+            in.seekg(0, std::ios::end);
+            const std::streamoff size = in.tellg();
+            in.seekg(0, std::ios::beg);
+            if (size >= 4 && size <= kMaxTuneBytes) {
+                tune.resize(static_cast<size_t>(size));
+                if (!in.read(reinterpret_cast<char*>(tune.data()), size))
+                    tune.clear();
+            }
+        }
+        if (tune.size() < 4 || (std::memcmp(tune.data(), "MThd", 4) != 0 && std::memcmp(tune.data(), "RIFF", 4) != 0)) {
             LogLine("music %s: not a MIDI file", file.c_str());
             return false;
         }
-        music_.reset(Mix_LoadMUS(file.c_str()));
-        if (!music_) {
-            LogLine("music %s: %s", file.c_str(), Mix_GetError());
+        if (!synth_->Load(std::move(tune))) {
+            LogLine("music %s: no synthesiser", file.c_str());
             return false;
         }
         return true;
@@ -243,53 +259,59 @@ public:
 
     bool MusicPlay() override
     {
-        if (!music_)
-            return false;
-        if (Mix_PlayingMusic())
-            Mix_HaltMusic();
-        gMusicFinished.store(false);
-        if (Mix_PlayMusic(music_.get(), 0) != 0) {
-            LogLine("music: %s", Mix_GetError());
+        if (!synth_ || !synth_->Play()) {
+            LogLine("music: cannot play");
             return false;
         }
         return true;
     }
 
+    // Stopping is no end of the music: the synthesiser drops any end it saw.
     void MusicClose() override
     {
-        if (music_) {
-            Mix_HaltMusic();
-            music_.reset();
-        }
-        // Halting runs the finished hook; that is not an end of the music.
-        gMusicFinished.store(false);
+        if (synth_)
+            synth_->Stop();
     }
 
-    bool MusicPlaying() const override { return music_ && Mix_PlayingMusic() != 0; }
+    bool MusicPlaying() const override { return synth_ && synth_->Playing(); }
 
-    bool MusicTakeFinished() override { return gMusicFinished.exchange(false); }
+    bool MusicTakeFinished() override { return synth_ && synth_->TakeFinished(); }
 
 private:
     static constexpr int kChannels = 32;
     static constexpr int kMaxChannels = 256;
     static constexpr int32_t kMinRate = 100;
+    // Far above any tune; a bigger file is no music.
+    static constexpr std::streamoff kMaxTuneBytes = std::streamoff{16} << 20;
     // The conversion's working buffer; far above any effect (a minute of 44.1 kHz stereo is 10 MB).
     static constexpr size_t kMaxWorkBytes = size_t{1} << 28;
 
-    struct MusicFree {
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    };
     // The mixer does not own sample memory it was given raw: the chunk goes first (halting its
-    // channels), then the samples.
+    // channels), then this chunk's share of the samples.
     struct Loaded {
         ~Loaded()
         {
             if (chunk)
                 Mix_FreeChunk(chunk);
         }
-        std::vector<uint8_t> samples;
+        std::shared_ptr<const std::vector<uint8_t>> samples;
         Mix_Chunk* chunk = nullptr;
     };
+
+    // A chunk of its own over converted samples, which stay as long as any chunk uses them.
+    int32_t Keep(std::shared_ptr<const std::vector<uint8_t>> samples)
+    {
+        auto data = std::make_unique<Loaded>();
+        // The mixer only reads the samples.
+        auto* bytes = const_cast<Uint8*>(samples->data());
+        data->chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->size()));
+        if (!data->chunk)
+            return 0;
+        data->samples = std::move(samples);
+        const int32_t id = nextChunk_++;
+        chunks_.emplace(id, std::move(data));
+        return id;
+    }
 
     Mix_Chunk* Find(int32_t chunk) const
     {
@@ -312,13 +334,12 @@ private:
     }
 
     bool open_ = false;
-    int mixerInitFlags_ = 0;
     int deviceRate_ = 44100;
     Uint16 deviceFormat_ = AUDIO_S16SYS;
     int deviceChannels_ = 2;
     int32_t nextChunk_ = 1;
     std::map<int32_t, std::unique_ptr<Loaded>> chunks_;
-    std::unique_ptr<Mix_Music, MusicFree> music_;
+    std::unique_ptr<MidiSynth> synth_;
 };
 
 // Never destroyed: sound buffers held by other long-lived objects may still free their chunks

@@ -41,6 +41,9 @@ public:
 
     // A loaded effect, converted to the device's format. 0 means it could not be made.
     virtual int32_t CreateChunk(std::span<const uint8_t> pcm, const PcmFormat& format) = 0;
+    // Another chunk over the same converted samples: it plays, stops and is freed on its own,
+    // so one effect can sound over itself without being converted again. 0 when there is none.
+    virtual int32_t ShareChunk(int32_t chunk) = 0;
     // Stops every channel still playing the chunk, then frees it.
     virtual void FreeChunk(int32_t chunk) = 0;
     // Starts the chunk on a free channel with the pan already in place, so the first samples
@@ -53,9 +56,11 @@ public:
     // Pauses or resumes every effect channel; music is not affected.
     virtual void PauseEffects(bool paused) = 0;
 
-    // True when MIDI files can be played: a device, a MIDI decoder and a soundfont.
+    // True when MIDI files can be played: a device and a General MIDI soundfont for the
+    // synthesiser, which loads it once and keeps it while the device is open.
     virtual bool MidiAvailable() const = 0;
-    // Loads a music file, replacing (and stopping) any loaded one.
+    // Loads a music file, replacing (and stopping) any loaded one. The first tune after opening
+    // may wait for the soundfont; every later one takes about a millisecond.
     virtual bool MusicOpen(const std::filesystem::path& file) = 0;
     // Plays the loaded music once from its start.
     virtual bool MusicPlay() = 0;

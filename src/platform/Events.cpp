@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace tarvek {
 
@@ -14,6 +15,7 @@ namespace {
 
 WindowHandlers gHandlers;
 std::function<void()> gPumpHook;
+std::vector<std::function<void()>> gPumpTasks;
 std::function<void(const std::string&)> gRecorder;
 
 void Record(const std::string& line)
@@ -141,6 +143,7 @@ void PushKeyEvent(SDL_Keycode key, bool down)
 
 void SetWindowHandlers(WindowHandlers handlers) { gHandlers = std::move(handlers); }
 void SetPumpHook(std::function<void()> hook) { gPumpHook = std::move(hook); }
+void AddPumpTask(std::function<void()> task) { gPumpTasks.push_back(std::move(task)); }
 void SetInputRecorder(std::function<void(const std::string&)> recorder) { gRecorder = std::move(recorder); }
 void RequestQuit() { gQuit = true; }
 bool WindowAskedToQuit() { return gWindowQuit; }
@@ -160,6 +163,8 @@ void PumpEvents()
     gSameTimePolls = 0;
     if (gPumpHook)
         gPumpHook();
+    for (auto& task : gPumpTasks)
+        task();
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event e;
         while (SDL_PollEvent(&e))

@@ -24,6 +24,10 @@ void SetWindowHandlers(WindowHandlers handlers);
 // Runs before the events of each pump are read (the harness injects its input there).
 void SetPumpHook(std::function<void()> hook);
 
+// Work for every pump point, run after the pump hook and before the events are read: what must
+// go on inside the modal loops as well as in the main loop. Kept for the life of the process.
+void AddPumpTask(std::function<void()> task);
+
 void PumpEvents();
 // A pump point for polling loops: pumps when the clock has moved since the last pump.
 void PumpIfDue();

@@ -1,7 +1,8 @@
 #pragma once
 // A mixer that records what the game asks of it. Every chunk has a length in virtual
 // milliseconds (frames / rate), so "still playing" follows a clock the test moves by hand.
-// Channels are reused like the real mixer's: the lowest one that is idle.
+// Channels are reused like the real mixer's: the lowest one that is idle. A shared chunk is kept
+// apart from the converted ones, so a test can count conversions.
 
 #include "platform/Audio.h"
 
@@ -47,17 +48,25 @@ public:
         chunks[nextChunk] = Chunk{format, pcm.size(), frames * 1000 / format.rate};
         return nextChunk++;
     }
+    int32_t ShareChunk(int32_t chunk) override
+    {
+        const Chunk* source = Find(chunk);
+        if (!source)
+            return 0;
+        shared[nextChunk] = *source;
+        return nextChunk++;
+    }
     void FreeChunk(int32_t chunk) override
     {
         for (Channel& channel : channels)
             if (channel.chunk == chunk)
                 channel.stopped = true;
-        if (chunks.erase(chunk))
+        if (chunks.erase(chunk) || shared.erase(chunk))
             freed.push_back(chunk);
     }
     int32_t PlayChunk(int32_t chunk, int32_t pan, bool looping) override
     {
-        if (!chunks.contains(chunk))
+        if (!Find(chunk))
             return -1;
         size_t index = 0;
         while (index < channels.size() && Busy(channels[index]))
@@ -139,7 +148,8 @@ public:
     bool failPlay = false;
     int64_t nowMs = 0;
     int32_t nextChunk = 1;
-    std::map<int32_t, Chunk> chunks;
+    std::map<int32_t, Chunk> chunks; // made by conversion
+    std::map<int32_t, Chunk> shared; // made by sharing another chunk's samples
     std::vector<Channel> channels;
     std::vector<Play> plays;
     std::vector<int32_t> freed;
@@ -153,11 +163,19 @@ public:
     bool musicFinished = false;
 
 private:
+    const Chunk* Find(int32_t chunk) const
+    {
+        if (const auto it = chunks.find(chunk); it != chunks.end())
+            return &it->second;
+        const auto it = shared.find(chunk);
+        return it == shared.end() ? nullptr : &it->second;
+    }
     bool Busy(const Channel& c) const
     {
-        if (c.stopped || !chunks.contains(c.chunk))
+        const Chunk* chunk = Find(c.chunk);
+        if (c.stopped || !chunk)
             return false;
-        return c.looping || nowMs < c.startMs + chunks.at(c.chunk).lengthMs;
+        return c.looping || nowMs < c.startMs + chunk->lengthMs;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "FakeAudio.h"
 
 #include "media/Music.h"
+#include "platform/Events.h"
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,29 @@ TEST_F(MusicPlayer, PlaysTheFileAgainEachTimeItEnds)
     // Played again, not loaded again.
     EXPECT_EQ(audio_.fake.opened.size(), 1u);
     EXPECT_TRUE(gMusicOn);
+}
+
+// The modal loops (level transitions, text displays) only pump: a tune ending there starts again
+// from the pump, without waiting for the main loop.
+TEST_F(MusicPlayer, ATuneEndingInsideAModalLoopStartsAgainFromThePump)
+{
+    PlayMusic(MusicFileName("mox1"));
+    PumpEvents();
+    EXPECT_EQ(audio_.fake.musicPlays, 1);
+    audio_.fake.EndMusic();
+    PumpEvents();
+    EXPECT_EQ(audio_.fake.musicPlays, 2);
+    EXPECT_TRUE(MusicPlaying());
+    // Once only: the main loop's own call afterwards finds no second end.
+    ProcessMusicEvents();
+    EXPECT_EQ(audio_.fake.musicPlays, 2);
+
+    // The pump switches music off after a failed replay just as the main loop does.
+    audio_.fake.failPlay = true;
+    audio_.fake.EndMusic();
+    PumpEvents();
+    EXPECT_FALSE(gMusicOn);
+    EXPECT_FALSE(MusicPlaying());
 }
 
 TEST_F(MusicPlayer, EachPlayClosesThePlayerFirst)

@@ -1,6 +1,9 @@
 // The SDL_mixer backend itself, on SDL's dummy and disk drivers.
 
+#include "MidiFixture.h"
+
 #include "platform/Audio.h"
+#include "platform/MidiSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,32 @@ TEST_F(SdlAudio, ManyOverlappingSoundsGetChannelsOfTheirOwn)
     audio.FreeChunk(chunk);
 }
 
+TEST_F(SdlAudio, ASharedChunkPlaysOnItsOwnAndOutlivesItsSource)
+{
+    AudioBackend& audio = Audio();
+    const int32_t chunk = audio.CreateChunk(Tone(22050, 2000), PcmFormat{1, 22050, 2});
+    const int32_t share = audio.ShareChunk(chunk);
+    ASSERT_NE(share, 0);
+    EXPECT_NE(share, chunk);
+    EXPECT_EQ(audio.ShareChunk(12345), 0);
+    const int32_t first = audio.PlayChunk(chunk, 0, false);
+    const int32_t second = audio.PlayChunk(share, 0, false);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(audio.ChannelPlaying(first, chunk));
+    EXPECT_FALSE(audio.ChannelPlaying(first, share));
+    EXPECT_TRUE(audio.ChannelPlaying(second, share));
+    // The samples stay while a chunk uses them.
+    audio.FreeChunk(chunk);
+    EXPECT_FALSE(audio.ChannelPlaying(first, chunk));
+    EXPECT_TRUE(audio.ChannelPlaying(second, share));
+    const int32_t third = audio.ShareChunk(share);
+    audio.FreeChunk(share);
+    EXPECT_FALSE(audio.ChannelPlaying(second, share));
+    const int32_t channel = audio.PlayChunk(third, 0, false);
+    EXPECT_TRUE(audio.ChannelPlaying(channel, third));
+    audio.FreeChunk(third);
+}
+
 // The disk driver writes what the mixer made, so the pan can be measured: 80 pixels left of
 // the centre is 24.8 dB down on the right from the very first sample.
 TEST(SdlAudioDisk, APannedSoundIsQuieterOnTheFarSide)
@@ -194,17 +223,6 @@ TEST(SdlAudioDisk, APannedSoundIsQuieterOnTheFarSide)
     ASSERT_GT(left, 0.0) << "the disk file holds no sound";
     const double ratio = std::sqrt(right / left);
     EXPECT_NEAR(ratio, 15.0 / 255.0, 0.01);
-}
-
-// A standard MIDI file of one quarter-second note, then all sound off.
-std::vector<uint8_t> ShortMidi()
-{
-    const std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xC0, 0x00, 0x00, 0x90, 0x3C,
-        0x64, 0x30, 0x80, 0x3C, 0x40, 0x00, 0xB0, 0x78, 0x00, 0x00, 0xFF, 0x2F, 0x00};
-    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0,
-        static_cast<uint8_t>(track.size())};
-    file.insert(file.end(), track.begin(), track.end());
-    return file;
 }
 
 class SdlMusic : public SdlAudio {
@@ -253,6 +271,26 @@ TEST_F(SdlMusic, HaltingIsNotAnEnd)
     ASSERT_TRUE(audio.MusicPlay());
     ASSERT_TRUE(audio.MusicOpen(file_));
     EXPECT_FALSE(audio.MusicTakeFinished());
+}
+
+// A change of tune only makes a new player: the soundfont is loaded once for the device, and
+// neither loading it nor playing leaves worker threads behind.
+TEST_F(SdlMusic, ChangesTunesOverOneSoundFontWithoutWorkerThreads)
+{
+    AudioBackend& audio = Audio();
+    ASSERT_TRUE(audio.MusicOpen(file_));
+    ASSERT_TRUE(audio.MusicPlay());
+    const int32_t loads = SoundFontLoads();
+    const int32_t threads = ProcessThreadCount();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(audio.MusicOpen(file_));
+        ASSERT_TRUE(audio.MusicPlay());
+        EXPECT_TRUE(audio.MusicPlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    EXPECT_EQ(SoundFontLoads(), loads);
+    EXPECT_EQ(ProcessThreadCount(), threads);
+    ASSERT_TRUE(WaitFor([&] { return audio.MusicTakeFinished(); }, 5000));
 }
 
 TEST_F(SdlMusic, AFileThatIsNoMusicFailsToOpen)

@@ -3,9 +3,9 @@
 
 #include "media/MediaFixtures.h"
 #include "StuffWriter.h"
+#include "media/Ambient.h"
 #include "media/Stuff.h"
 #include "media/SoundList.h"
-#include "shell/GameState.h"
 
 namespace tarvek {
 
@@ -64,6 +64,30 @@ TEST_F(SoundArchive, ALooseFileInTheDataFolderWins)
     ASSERT_EQ(audio_.fake.chunks.size(), 1u);
     EXPECT_EQ(audio_.fake.chunks.begin()->second.bytes, 100u);
     EXPECT_TRUE(fs::exists(data() / "door.wav"));
+}
+
+// An ambient sound comes round again while its last play still sounds: it gets a buffer of its
+// own, but the member is not read and converted again.
+TEST_F(SoundArchive, AnAmbientSoundStillPlayingIsNotConvertedAgain)
+{
+    fixtures::WriteFile(data() / "sounds.stuff", BuildStuff(std::vector<StuffEntry>{{"owl.wav", Wave(22050 * 4)}}));
+    gSoundList = std::make_unique<tsoundlist>("sounds.stuff");
+    gAmbient.on = true;
+    gAmbient.list = {"owl.wav"};
+    gAmbient.counter = 0;
+    gAmbient.random = 0;
+    gAmbient.base = 100;
+    gAmbient.range = 10;
+    gAmbient.step = 5;
+    for (int tick = 0; tick < 400 && audio_.fake.plays.size() < 3; ++tick) {
+        AmbientTimerTick();
+        audio_.fake.nowMs += 16;
+    }
+    ASSERT_EQ(audio_.fake.plays.size(), 3u);
+    EXPECT_EQ(audio_.fake.chunks.size(), 1u);
+    for (const FakeAudio::Play& play : audio_.fake.plays)
+        EXPECT_EQ(audio_.fake.Sounding(play.chunk), 1);
+    EXPECT_EQ(gSoundList->Names(), (std::vector<std::string>{"owl.wav", "owl.wav", "owl.wav"}));
 }
 
 TEST_F(SoundArchive, AMemberThatIsNoWaveIsNotFound)

@@ -7,7 +7,6 @@
 #include "WaveFixture.h"
 
 #include "media/SoundList.h"
-#include "shell/GameState.h"
 #include "media/Display.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tarvek {
 
@@ -21,6 +22,25 @@ protected:
             list.PlaySound(Name(i), 0);
             audio_.fake.nowMs += 50;
         }
+    }
+
+    // door.wav (500 ms) is played and asked for again 100 ms later: both buffers sound. Returns
+    // the chunks of the two plays.
+    std::pair<int32_t, int32_t> PlayDoorOverItself(tsoundlist& list)
+    {
+        list.PlaySound("door.wav", 0);
+        audio_.fake.nowMs = 100;
+        list.PlaySound("door.wav", -2000);
+        EXPECT_EQ(audio_.fake.plays.size(), 2u);
+        if (audio_.fake.plays.size() < 2)
+            return {0, 0};
+        const int32_t first = audio_.fake.plays[0].chunk;
+        const int32_t second = audio_.fake.plays[1].chunk;
+        EXPECT_NE(first, second);
+        EXPECT_EQ(audio_.fake.Sounding(first), 1);
+        EXPECT_EQ(audio_.fake.Sounding(second), 1);
+        EXPECT_EQ(list.Names(), (std::vector<std::string>{"door.wav", "door.wav"}));
+        return {first, second};
     }
 };
 
@@ -43,17 +63,8 @@ TEST_F(SoundList, ASoundStillPlayingGetsASecondBufferAndBothPlay)
 {
     AddMember("door.wav", 500);
     tsoundlist list(Loader());
-    list.PlaySound("door.wav", 0);
-    audio_.fake.nowMs = 100;
-    list.PlaySound("door.wav", -2000);
+    const auto [first, second] = PlayDoorOverItself(list);
     EXPECT_EQ(loads_["door.wav"], 2);
-    ASSERT_EQ(audio_.fake.plays.size(), 2u);
-    const int32_t first = audio_.fake.plays[0].chunk;
-    const int32_t second = audio_.fake.plays[1].chunk;
-    EXPECT_NE(first, second);
-    EXPECT_EQ(audio_.fake.Sounding(first), 1);
-    EXPECT_EQ(audio_.fake.Sounding(second), 1);
-    EXPECT_EQ(list.Names(), (std::vector<std::string>{"door.wav", "door.wav"}));
 
     // Later the newest idle buffer is the one replayed.
     audio_.fake.nowMs = 1000;
@@ -128,6 +139,64 @@ TEST_F(SoundList, NamesAreComparedExactly)
     list.PlaySound("Door.wav", 0);
     EXPECT_EQ(loads_["Door.wav"], 1);
     EXPECT_EQ(list.Names().size(), 2u);
+}
+
+// The game's list reads and converts each effect once: a second buffer over one still playing,
+// and a sound asked for again after it left the list, share the converted samples.
+TEST_F(SoundList, ConvertingOnceSharesTheSamplesOfEveryLaterLoad)
+{
+    AddMember("door.wav", 500);
+    tsoundlist list(tsoundlist::ConvertingOnce(Loader()));
+    const auto [first, second] = PlayDoorOverItself(list);
+    EXPECT_EQ(loads_["door.wav"], 1);
+    EXPECT_EQ(audio_.fake.chunks.size(), 1u);
+
+    // Nine other sounds push both door buffers out; the samples they shared are kept.
+    for (int i = 0; i < 9; ++i) {
+        AddMember(Name(i), 10);
+        list.PlaySound(Name(i), 0);
+    }
+    EXPECT_EQ(std::count(audio_.fake.freed.begin(), audio_.fake.freed.end(), first), 1);
+    EXPECT_EQ(audio_.fake.Sounding(second), 0);
+    audio_.fake.nowMs = 1000;
+    list.PlaySound("door.wav", 0);
+    EXPECT_EQ(loads_["door.wav"], 1);
+    EXPECT_EQ(audio_.fake.chunks.size(), 10u);
+    EXPECT_EQ(audio_.fake.Sounding(audio_.fake.plays.back().chunk), 1);
+}
+
+TEST_F(SoundList, ConvertingOnceAsksAgainForWhatFailedAndForgetsTheLeastRecentlyLoaded)
+{
+    {
+        tsoundlist list(tsoundlist::ConvertingOnce(Loader()));
+        list.PlaySound("late.wav", 0);
+        AddMember("late.wav", 10);
+        list.PlaySound("late.wav", 0);
+        EXPECT_EQ(loads_["late.wav"], 2);
+        EXPECT_EQ(list.Names(), std::vector<std::string>{"late.wav"});
+    }
+    EXPECT_TRUE(audio_.fake.chunks.empty());
+
+    // A full store forgets the effect loaded longest ago, not the one converted first: s0 is
+    // loaded again (from the store) after it left the list, so s1 is the one to go.
+    tsoundlist list(tsoundlist::ConvertingOnce(Loader()));
+    const int kept = static_cast<int>(tsoundlist::kMaxConverted);
+    for (int i = 0; i < kept; ++i) {
+        AddMember(Name(i), 10);
+        list.PlaySound(Name(i), 0);
+        audio_.fake.nowMs += 50;
+        if (i == 20)
+            list.PlaySound(Name(0), 0);
+    }
+    EXPECT_EQ(loads_[Name(0)], 1);
+    EXPECT_EQ(audio_.fake.chunks.size(), tsoundlist::kMaxConverted);
+    AddMember(Name(kept), 10);
+    list.PlaySound(Name(kept), 0);
+    EXPECT_EQ(audio_.fake.chunks.size(), tsoundlist::kMaxConverted);
+    list.PlaySound(Name(0), 0);
+    list.PlaySound(Name(1), 0);
+    EXPECT_EQ(loads_[Name(0)], 1);
+    EXPECT_EQ(loads_[Name(1)], 2);
 }
 
 struct Switches {
