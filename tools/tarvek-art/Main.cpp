@@ -6,6 +6,7 @@
 
 #include "Catalogue.h"
 #include "PngOut.h"
+#include "ToolCommand.h"
 
 #include <cstdio>
 #include <exception>
@@ -60,6 +61,8 @@ std::vector<ArtOutput> Catalogue() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AnswerVersion(argc, argv, "tarvek-art"))
+        return 0;
     if (argc < 2) return Usage();
     fs::path outDir;
     fs::path artDir;
