@@ -105,7 +105,7 @@ TEST(TmxImport, RefusesATagThatIsNotFourCharacters)
     MapSource source;
     source.map.width = 1;
     source.map.height = 1;
-    source.map.layers = {{1}, {0}, {0}, {0}};
+    source.map.layers = {std::vector<uint16_t>{1}, std::vector<uint16_t>{0}, std::vector<uint16_t>{0}, std::vector<uint16_t>{0}};
     source.map.tags[0] = "toolong";
     std::string xml = ExportTmx(source, "s.tsx");
     ASSERT_EQ(xml.find("\"tag\""), std::string::npos); // only four-character tags are written

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 const fs::path kTools = fs::path(TARVEK_BINARY_DIR) / "tools";
 
-std::string Run(const std::string& command, int& status)
+std::string Shell(const std::string& command, int& status)
 {
     std::string output;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -59,7 +59,7 @@ TEST(Packaging, FixtureWriterAnswersHelpAndRefusesAnOption)
 bool Stripped(const fs::path& program)
 {
     int status = -1;
-    const std::string sections = Run("readelf -S --wide '" + program.string() + "'", status);
+    const std::string sections = Shell("readelf -S --wide '" + program.string() + "'", status);
     return status == 0 && sections.find(".symtab") == std::string::npos &&
            sections.find(".debug_info") == std::string::npos;
 }
@@ -70,7 +70,7 @@ TEST(Packaging, InstallLaysOutTheGame)
     ASSERT_TRUE(dir.ok());
     const fs::path prefix = dir / "usr";
     int status = -1;
-    const std::string output = Run("'" TARVEK_CMAKE_COMMAND "' --install '" TARVEK_BINARY_DIR "' --prefix '" +
+    const std::string output = Shell("'" TARVEK_CMAKE_COMMAND "' --install '" TARVEK_BINARY_DIR "' --prefix '" +
                                        prefix.string() + "' --strip",
                                    status);
     ASSERT_EQ(status, 0) << output;
