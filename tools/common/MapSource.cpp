@@ -18,14 +18,6 @@ constexpr int kObjects = 1;
 constexpr int kUpper = 2;
 constexpr int kExtra = 3;
 
-// The block a layer is written as, 1-based; 0 when the format has no such block.
-int blockOf(bool formatA, int slot)
-{
-    if (formatA)
-        return slot + 1;
-    return slot == kGround ? 1 : slot == kUpper ? 2 : 0;
-}
-
 bool keyCharOk(char c)
 {
     return c > ' ' && c < 127 && c != ';';
@@ -282,9 +274,35 @@ int SourceLayerSlot(std::string_view name)
     return -1;
 }
 
+const char* SourceLayerName(int slot)
+{
+    return slot >= 0 && slot < 4 ? kLayerNames[slot] : "";
+}
+
+int SourceLayerBlock(bool formatA, int slot)
+{
+    if (formatA)
+        return slot + 1;
+    return slot == kGround ? 1 : slot == kUpper ? 2 : 0;
+}
+
+std::vector<uint16_t> ObjectLayerAtMapSize(const MapData& map, std::vector<std::string>* warnings)
+{
+    const MapGrid& o = map.objectLayer;
+    std::vector<uint16_t> cells(static_cast<size_t>(map.width) * static_cast<size_t>(map.height), 0);
+    for (int32_t r = 0; r < std::min(o.height, map.height); ++r)
+        for (int32_t c = 0; c < std::min(o.width, map.width); ++c)
+            cells[static_cast<size_t>(r) * static_cast<size_t>(map.width) + static_cast<size_t>(c)] =
+                o.cells[static_cast<size_t>(r) * static_cast<size_t>(o.width) + static_cast<size_t>(c)];
+    if (!o.empty() && (o.width != map.width || o.height != map.height) && warnings)
+        warnings->push_back("object layer of " + std::to_string(o.width) + " x " + std::to_string(o.height) +
+                            " clipped and padded to the map's size");
+    return cells;
+}
+
 bool FormatHasLayer(bool formatA, int slot)
 {
-    return slot >= 0 && slot < 4 && blockOf(formatA, slot) != 0;
+    return slot >= 0 && slot < 4 && SourceLayerBlock(formatA, slot) != 0;
 }
 
 MapData AssembleMap(int32_t width, int32_t height, bool formatA, SourceLayers layers)
@@ -297,7 +315,7 @@ MapData AssembleMap(int32_t width, int32_t height, bool formatA, SourceLayers la
     for (int slot = 0; slot < 4; ++slot) {
         auto& layer = layers[static_cast<size_t>(slot)];
         if (layer && FormatHasLayer(formatA, slot))
-            map.blockCount = std::max(map.blockCount, blockOf(formatA, slot));
+            map.blockCount = std::max(map.blockCount, SourceLayerBlock(formatA, slot));
         if (!layer || layer->size() != cells)
             layer.emplace(cells, 0);
     }
@@ -366,19 +384,10 @@ std::string FormatMapSource(const MapSource& source, std::vector<std::string>* w
                       (map.formatA ? "A" : "B") + "\n";
 
     std::array<std::vector<uint16_t>, 4> grids = {map.layers[0], {}, map.layers[2], map.layers[3]};
-    if (map.formatA && map.blockCount >= 2) {
-        const MapGrid& o = map.objectLayer;
-        grids[kObjects].assign(cells, 0);
-        for (int32_t r = 0; r < std::min(o.height, map.height); ++r)
-            for (int32_t c = 0; c < std::min(o.width, map.width); ++c)
-                grids[kObjects][static_cast<size_t>(r) * static_cast<size_t>(map.width) + static_cast<size_t>(c)] =
-                    o.cells[static_cast<size_t>(r) * static_cast<size_t>(o.width) + static_cast<size_t>(c)];
-        if (!o.empty() && (o.width != map.width || o.height != map.height) && warnings)
-            warnings->push_back("object layer of " + std::to_string(o.width) + " x " + std::to_string(o.height) +
-                                " clipped and padded to the map's size");
-    }
+    if (map.formatA && map.blockCount >= 2)
+        grids[kObjects] = ObjectLayerAtMapSize(map, warnings);
     for (int slot = 0; slot < 4; ++slot) {
-        int block = blockOf(map.formatA, slot);
+        int block = SourceLayerBlock(map.formatA, slot);
         if (block == 0 || block > map.blockCount)
             continue;
         auto& grid = grids[static_cast<size_t>(slot)];

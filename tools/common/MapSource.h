@@ -42,9 +42,16 @@ inline constexpr int kMaxKeyWidth = 3;
 // The layers a source can give, in this order: "ground" (layer 1), "objects" (format A's
 // object layer), "upper" (layer 3), "extra" (layer 4, format A only).
 using SourceLayers = std::array<std::optional<std::vector<uint16_t>>, 4>;
+// The name of a layer slot (0 to 3).
+const char* SourceLayerName(int slot);
 // The slot of a layer name, or -1.
 int SourceLayerSlot(std::string_view name);
 bool FormatHasLayer(bool formatA, int slot);
+// The block (1 to 4) a layer slot is written as; 0 when the format has no such block.
+int SourceLayerBlock(bool formatA, int slot);
+// Format A's object layer at the map's size: clipped and padded when the file gives it at
+// another size, which `warnings` then reports.
+std::vector<uint16_t> ObjectLayerAtMapSize(const MapData& map, std::vector<std::string>* warnings);
 // The map the given layers make, each width x height cells; a layer 1 is required. The file
 // gets as many blocks as the last given layer needs; absent layers before it are zeros.
 MapData AssembleMap(int32_t width, int32_t height, bool formatA, SourceLayers layers);

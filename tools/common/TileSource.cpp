@@ -80,30 +80,25 @@ bool setList(const ListAttribute& attr, TileRecordData& tile, std::string_view v
     return true;
 }
 
-void appendList(std::string& out, const ListAttribute& attr, const TileRecordData& tile)
+std::string listText(const std::vector<uint16_t>& list)
 {
-    const auto& list = tile.*attr.field;
-    if (list.empty())
-        return;
-    out += std::string(" ") + attr.name + "=";
+    std::string text;
     for (size_t i = 0; i < list.size(); ++i)
-        out += (i ? "," : "") + std::to_string(list[i]);
+        text += (i ? "," : "") + std::to_string(list[i]);
+    return text;
 }
 
-void appendByte(std::string& out, const ByteAttribute& attr, const TileRecordData& tile, bool always)
-{
-    uint8_t v = tile.*attr.field;
-    if (v != 0 || always)
-        out += std::string(" ") + attr.name + "=" + std::to_string(v);
-}
+} // namespace
 
-std::string pictureText(const TilePicture& p)
+std::string FormatTilePicture(const TilePicture& p)
 {
     std::string text = std::to_string(p.cell);
     if (p.width != kSheetCell || p.height != kSheetCell)
         text += ":" + std::to_string(p.width) + "x" + std::to_string(p.height);
     return text;
 }
+
+namespace {
 
 bool parseTileLine(const std::vector<std::string>& words, TileSpec& spec, std::string& problem)
 {
@@ -258,7 +253,7 @@ bool CompileTileSet(const TileSource& source, const TileSheet& sheet, const std:
             int64_t x = columns > 0 ? int64_t{p.cell % columns} * kSheetCell : 0;
             int64_t y = columns > 0 ? int64_t{p.cell / columns} * kSheetCell : 0;
             if (columns == 0 || x + p.width > sheet.width || y + p.height > sheet.height)
-                return fail("picture " + pictureText(p) + " of tile " + std::to_string(tile.TileNumber) +
+                return fail("picture " + FormatTilePicture(p) + " of tile " + std::to_string(tile.TileNumber) +
                             " leaves the " + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) +
                             " sheet");
             tile.pictureWidth = p.width;
@@ -324,23 +319,38 @@ void DecompileTileSet(const TileSetData& set, const std::string& sheetName, Tile
     }
 }
 
+std::vector<TileAttributeValue> TileAttributeValues(const TileRecordData& t)
+{
+    std::vector<TileAttributeValue> values;
+    auto byte = [&](const ByteAttribute& a, bool always) {
+        if (t.*a.field != 0 || always)
+            values.push_back({a.name, std::to_string(t.*a.field)});
+    };
+    auto list = [&](const ListAttribute& a) {
+        if (!(t.*a.field).empty())
+            values.push_back({a.name, listText(t.*a.field)});
+    };
+    for (const auto& a : kBytesBeforeFrames)
+        byte(a, a.field == &TileRecordData::Shape);
+    list(kFrames);
+    for (const auto& a : kBytesAfterFrames)
+        byte(a, false);
+    for (const auto& a : kLists)
+        list(a);
+    return values;
+}
+
 std::string FormatTileSource(const TileSource& source)
 {
     std::string out;
     if (!source.sheet.empty())
         out += "sheet " + source.sheet + "\n\n";
     for (const auto& spec : source.tiles) {
-        const TileRecordData& t = spec.record;
-        out += "tile " + std::to_string(t.TileNumber);
+        out += "tile " + std::to_string(spec.record.TileNumber);
         if (spec.picture)
-            out += " picture=" + pictureText(*spec.picture);
-        for (const auto& a : kBytesBeforeFrames)
-            appendByte(out, a, t, a.field == &TileRecordData::Shape);
-        appendList(out, kFrames, t);
-        for (const auto& a : kBytesAfterFrames)
-            appendByte(out, a, t, false);
-        for (const auto& a : kLists)
-            appendList(out, a, t);
+            out += " picture=" + FormatTilePicture(*spec.picture);
+        for (const auto& [name, value] : TileAttributeValues(spec.record))
+            out += " " + name + "=" + value;
         out += "\n";
     }
     return out;

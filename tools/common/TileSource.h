@@ -59,6 +59,15 @@ bool ParseTileSource(std::string_view text, const std::string& fileName, TileSou
 bool SetTileAttribute(TileRecordData& tile, std::string_view name, std::string_view value, std::string& problem);
 // "CELL" or "CELL:WIDTHxHEIGHT".
 bool ParseTilePicture(std::string_view text, TilePicture& out, std::string& problem);
+std::string FormatTilePicture(const TilePicture& picture);
+
+// The attributes the text form gives a record, in the file's order: Shape always, the other
+// bytes when not 0, the lists when not empty ("1,2,3"). SetTileAttribute reads each back.
+struct TileAttributeValue {
+    std::string name;
+    std::string value;
+};
+std::vector<TileAttributeValue> TileAttributeValues(const TileRecordData& tile);
 
 // Cuts the pictures out of the sheet. Refuses pictures that leave the sheet and repeated
 // tile numbers, naming the line.

@@ -3,6 +3,8 @@
 #include "TextParse.h"
 #include "XmlSource.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -51,6 +53,11 @@ public:
             if (layers[static_cast<size_t>(slot)] && !FormatHasLayer(formatA, slot))
                 xml_.fail(map, "format B has no objects or extra layer");
         source.map = AssembleMap(width_, height_, formatA, std::move(layers));
+        for (int slot = 0; slot < 4; ++slot) {
+            const int block = SourceLayerBlock(formatA, slot);
+            if (block > 0 && !tags_[static_cast<size_t>(slot)].empty())
+                source.map.tags[static_cast<size_t>(block - 1)] = tags_[static_cast<size_t>(slot)];
+        }
         return source;
     }
 
@@ -93,6 +100,13 @@ private:
         if (std::strcmp(data.attribute("encoding").value(), "csv") != 0)
             xml_.fail(data, "tile layer " + name + " is not CSV; set the map's tile layer format to CSV in Tiled");
         layers[static_cast<size_t>(slot)] = readCsv(data, name);
+        for (auto p : layer.child("properties").children("property"))
+            if (std::strcmp(p.attribute("name").value(), "tag") == 0) {
+                std::string tag = p.attribute("value").value();
+                if (tag.size() != 4 || !std::all_of(tag.begin(), tag.end(), [](char c) { return c > ' ' && c < 127; }))
+                    xml_.fail(p, "layer property tag must be 4 visible characters, not '" + tag + "'");
+                tags_[static_cast<size_t>(slot)] = tag;
+            }
     }
 
     std::vector<uint16_t> readCsv(const pugi::xml_node& data, const std::string& name)
@@ -195,6 +209,7 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     uint32_t firstGid_ = 0;
+    std::array<std::string, 4> tags_; // by layer slot, as the layers' "tag" properties give them
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Catalogue.h"
 #include "PngOut.h"
+#include "ToolCommand.h"
 
 #include <cstdio>
 #include <exception>
@@ -66,6 +67,8 @@ std::vector<ArtOutput> Catalogue() {
 using namespace tarvek;
 
 int main(int argc, char** argv) {
+    if (AnswerVersion(argc, argv, "tarvek-art"))
+        return 0;
     if (argc < 2) return Usage();
     fs::path outDir;
     fs::path artDir;

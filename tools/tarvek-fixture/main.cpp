@@ -9,9 +9,11 @@
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
+#include "ToolCommand.h"
 #include "Vsp16Writer.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -226,14 +228,26 @@ bool Write(bool ok, const std::string& error)
 
 } // namespace
 
+const char kUsage[] =
+    "usage: tarvek-fixture OUTDIR\n"
+    "Writes the small data folder the scenario tests play into OUTDIR: the four archives, the\n"
+    "title and menu pictures with their texts, a few levels, the hero's sprites and sounds, the\n"
+    "fonts and the music. It serves the tests and is not installed.\n";
+
 } // namespace tarvek
 
 using namespace tarvek;
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvek-fixture OUTDIR\n");
+    if (AnswerVersion(argc, argv, "tarvek-fixture"))
+        return 0;
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const fs::path out = argv[1];

@@ -2,6 +2,7 @@
 
 #include "FontBaker.h"
 #include "ToolArgs.h"
+#include "ToolCommand.h"
 
 #include <cstdio>
 #include <string>
@@ -56,6 +57,8 @@ using namespace tarvek;
 
 int main(int argc, char** argv)
 {
+    if (AnswerVersion(argc, argv, "tarvek-font"))
+        return 0;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     FontBakeOptions options;
     std::string out;

@@ -4,6 +4,7 @@
 #include "PcxWriter.h"
 #include "Png.h"
 #include "ToolArgs.h"
+#include "ToolCommand.h"
 #include "Vsp16Writer.h"
 #include "media/Vsp16.h"
 #include "platform/Files.h"
@@ -223,6 +224,8 @@ using namespace tarvek;
 
 int main(int argc, char** argv)
 {
+    if (AnswerVersion(argc, argv, "tarvek-image"))
+        return 0;
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty())
         return Usage("no command given");

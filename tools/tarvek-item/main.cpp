@@ -74,9 +74,11 @@ using namespace tarvek;
 
 int main(int argc, char** argv)
 {
+    if (AnswerVersion(argc, argv, "tarvek-item"))
+        return 0;
     static const ToolCommand commands[] = {
-        {"compile", compile},
-        {"decompile", decompile},
+        {"compile", [](const ToolCall& call) { return compile(call.in, call.out); }},
+        {"decompile", [](const ToolCall& call) { return decompile(call.in, call.out); }},
     };
     return RunToolCommands(argc, argv, "tarvek-item", kUsage, commands);
 }

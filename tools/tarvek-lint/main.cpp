@@ -5,7 +5,10 @@
 #include "levels/ScriptLint.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
+#include "StuffWriter.h"
+#include "ToolCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,10 +33,14 @@ const char* kHelp =
     "                 members folder is checked.\n"
     "  --sounds DIR   the sound archive (a .stuff file or a folder): sounds named by the\n"
     "                 scripts must exist\n"
-    "  --data DIR     the data folder: music, Items, Monsters, Art16 and tile sets must exist\n"
+    "  --data DIR     the data folder: music, Items, Monsters, Art16 and tile sets must exist.\n"
+    "                 Its loose files win over archive members of the same name, as in the\n"
+    "                 game; without --members and --sounds its level and sound archives are\n"
+    "                 used, and without SCRIPT every script they and the folder hold is checked.\n"
     "  --werror       warnings count as problems too\n"
     "  --quiet        print errors only\n"
     "  --help         this text\n"
+    "  --version      the version\n"
     "\n"
     "Messages read FILE:LINE: error|warning: TEXT.\n";
 
@@ -56,24 +63,59 @@ bool IsScriptFile(const std::string& name)
     return EndsWithNoCase(name, ".lvl") || EndsWithNoCase(name, ".readlevel") || EndsWithNoCase(name, ".iteminfo");
 }
 
-// The members of an archive: a folder of loose files or the archive file itself.
+// The members of an archive: a folder of loose files or the archive file itself. A folder is
+// read as the archive it will be packed into, so that a member is found exactly as the game
+// finds it: by the archive's rules, a loose file of the data folder winning.
 class Source {
 public:
     const ScriptMembers* Open(const fs::path& path)
     {
         std::error_code ec;
         if (fs::is_directory(path, ec))
-            return &folder_.emplace(path);
-        if ((stuff_ = tStuff::Open(path)))
-            return &archive_.emplace(*stuff_);
-        std::fprintf(stderr, "tarvek-lint: %s: neither a folder nor an archive\n", path.string().c_str());
-        return nullptr;
+            stuff_ = FolderAsArchive(path);
+        else
+            stuff_ = tStuff::Open(path);
+        if (!stuff_) {
+            std::fprintf(stderr, "tarvek-lint: %s: neither a folder nor an archive\n", path.string().c_str());
+            return nullptr;
+        }
+        return &archive_.emplace(*stuff_);
+    }
+    // The archive's script members, by their stored names.
+    std::vector<std::string> Scripts() const
+    {
+        std::vector<std::string> names;
+        for (const StuffMember& m : stuff_->Members())
+            if (m.readable && IsScriptFile(m.name))
+                names.push_back(m.name);
+        return names;
     }
 
 private:
-    std::optional<FolderScriptMembers> folder_;
+    static std::unique_ptr<tStuff> FolderAsArchive(const fs::path& dir)
+    {
+        std::vector<StuffEntry> entries;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || name.size() > tStuff::NameSize)
+                continue;
+            if (auto bytes = ReadWholeFile(entry.path()))
+                entries.push_back({name, std::move(*bytes)});
+        }
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        return tStuff::FromBytes(BuildStuff(entries), dir.filename().string());
+    }
+
     std::unique_ptr<tStuff> stuff_;
     std::optional<StuffScriptMembers> archive_;
+};
+
+// A script to check: a file named on the command line, or a member read as the game reads it.
+struct Script {
+    std::string shown; // the name in messages
+    std::string name;  // the file name, which decides the kind of script
+    std::optional<std::vector<std::string>> lines;
 };
 
 } // namespace
@@ -84,6 +126,8 @@ using namespace tarvek;
 
 int main(int argc, char** argv)
 {
+    if (AnswerVersion(argc, argv, "tarvek-lint"))
+        return 0;
     std::optional<fs::path> membersDir;
     std::optional<fs::path> soundsDir;
     LintOptions options;
@@ -127,43 +171,73 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tarvek-lint: %s: not a folder\n", options.dataDir->string().c_str());
         return 2;
     }
+    if (options.dataDir) {
+        // The game's own lookups (loose files over members) then read this folder.
+        SetDataDir(*options.dataDir);
+        if (!membersDir)
+            membersDir = ResolveIn(*options.dataDir, "maps_n_levels_n_junk.stuff");
+        if (!soundsDir)
+            soundsDir = ResolveIn(*options.dataDir, "sounds.stuff");
+    } else if (membersDir) {
+        // Without a data folder the loose files that stand in for members are those beside
+        // the archive, or the members folder itself: never the working folder by chance.
+        SetDataDir(fs::is_directory(*membersDir, ec) ? *membersDir : membersDir->parent_path());
+    }
     Source members;
     Source sounds;
     if (membersDir && !(options.members = members.Open(*membersDir)))
         return 2;
     if (soundsDir && !(options.sounds = sounds.Open(*soundsDir)))
         return 2;
+
+    std::vector<Script> toCheck;
+    for (const fs::path& path : scripts) {
+        Script s{path.string(), path.filename().string(), std::nullopt};
+        if (auto bytes = ReadWholeFile(path))
+            s.lines = SplitLines(std::span<const uint8_t>(*bytes));
+        toCheck.push_back(std::move(s));
+    }
     if (scripts.empty()) {
-        if (!membersDir || !fs::is_directory(*membersDir, ec)) {
+        if (!options.members) {
             std::fputs(kHelp, stderr);
             return 2;
         }
-        for (const auto& entry : fs::directory_iterator(*membersDir, ec))
-            if (entry.is_regular_file() && IsScriptFile(entry.path().filename().string()))
-                scripts.push_back(entry.path());
-        std::sort(scripts.begin(), scripts.end());
+        // Every script of the archive, and loose ones of the data folder, each read as the
+        // game reads it.
+        std::vector<std::string> names = members.Scripts();
+        if (options.dataDir)
+            for (const std::string& loose : ListFiles(*options.dataDir, "*"))
+                if (IsScriptFile(loose) && IsLooseOverrideName(loose))
+                    names.push_back(loose);
+        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
+        names.erase(std::unique(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return StuffNamesEqual(a, b); }),
+                    names.end());
+        for (const std::string& name : names) {
+            const fs::path shown = membersDir ? *membersDir / name : fs::path(name);
+            toCheck.push_back({shown.string(), name, options.members->ReadLines(name)});
+        }
     }
 
     int errors = 0;
     int warnings = 0;
-    for (const fs::path& script : scripts) {
-        auto bytes = ReadWholeFile(script);
-        if (!bytes) {
-            std::fprintf(stderr, "%s: cannot be read\n", script.string().c_str());
+    for (const Script& script : toCheck) {
+        if (!script.lines) {
+            std::fprintf(stderr, "%s: cannot be read\n", script.shown.c_str());
             ++errors;
             continue;
         }
-        std::vector<std::string> lines = SplitLines(std::span<const uint8_t>(*bytes));
-        const std::string name = script.filename().string();
-        const auto messages = IsGuiScriptFile(name) ? LintGuiFile(lines, options.dataDir) : LintScript(name, lines, options);
+        const auto messages = IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
+                                                           : LintScript(script.name, *script.lines, options);
         for (const LintMessage& message : messages) {
             (message.error ? errors : warnings) += 1;
             if (message.error || !quiet)
-                std::printf("%s\n", FormatLintMessage(script.string(), message).c_str());
+                std::printf("%s\n", FormatLintMessage(script.shown, message).c_str());
         }
     }
     if (errors || warnings)
         std::fprintf(stderr, "tarvek-lint: %d error(s), %d warning(s) in %zu script(s)\n", errors, warnings,
-                     scripts.size());
+                     toCheck.size());
+    else if (!quiet)
+        std::printf("checked %zu script%s, no problems\n", toCheck.size(), toCheck.size() == 1 ? "" : "s");
     return errors || (werror && warnings) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "MapSource.h"
 #include "MapWriter.h"
+#include "TmxExport.h"
 #include "TmxImport.h"
 #include "ToolCommand.h"
 #include "platform/Files.h"
@@ -16,17 +17,28 @@ const char kUsage[] =
     "usage: tarvek-map compile SRC.txt OUT.map\n"
     "       tarvek-map decompile IN.map OUT.txt\n"
     "       tarvek-map import-tmx IN.tmx OUT.map\n"
+    "       tarvek-map export-tmx IN.map OUT.tmx --tileset NAME.tsx\n"
     "\n"
     "compile     builds a map file from its text source (character grids with a legend per\n"
     "            layer); markers go to OUT.points beside it\n"
     "decompile   writes the text source of a map file, with the markers of IN.points if present\n"
     "import-tmx  builds a map file from a Tiled map with CSV tile layers\n"
+    "export-tmx  writes a Tiled map of a map file (and of IN.points) that import-tmx turns back\n"
+    "            into the same file; --tileset names the tile set made by tarvek-tiles\n"
+    "            export-tsx from the level's tile set, relative to OUT.tmx\n"
     "\n"
     "The text format is described in tools/tarvek-map/README.md.\n";
 
 int problem(const std::string& text)
 {
     return ToolProblem("tarvek-map", text);
+}
+
+// problem() for the readers that answer yes or no.
+bool refuse(const std::string& text)
+{
+    problem(text);
+    return false;
 }
 
 void warn(const std::string& file, const std::vector<std::string>& warnings)
@@ -75,30 +87,53 @@ int build(Reader reader, const std::string& src, const std::string& out)
     return writeMap(source, out);
 }
 
-int decompile(const std::string& in, const std::string& out)
+// Reads a map file and the markers beside it.
+bool readMap(const std::string& in, MapSource& source)
 {
     auto bytes = ReadWholeFile(in);
     if (!bytes)
-        return problem(in + ": cannot read");
-    MapSource source;
+        return refuse(in + ": cannot read");
     std::string error;
     if (!ReadMapFile(*bytes, source.map, error))
-        return problem(in + ": " + error);
+        return refuse(in + ": " + error);
     warn(in, source.map.warnings);
     fs::path points = pointsPathOf(in);
     std::string pointsText;
     if (fs::exists(points)) {
         SourceError pointsError;
         if (!ReadTextFile(points.string(), pointsText))
-            return problem(points.string() + ": cannot read");
+            return refuse(points.string() + ": cannot read");
         if (!ParsePointsFile(pointsText, points.string(), source.markers, pointsError))
-            return problem(pointsError.text());
+            return refuse(pointsError.text());
     }
+    return true;
+}
+
+int decompile(const ToolCall& call)
+{
+    MapSource source;
+    if (!readMap(call.in, source))
+        return 1;
     std::vector<std::string> warnings;
     std::string text = FormatMapSource(source, &warnings);
-    warn(in, warnings);
-    if (!WriteTextFile(out, text))
-        return problem(out + ": cannot write");
+    warn(call.in, warnings);
+    if (!WriteTextFile(call.out, text))
+        return problem(call.out + ": cannot write");
+    return 0;
+}
+
+int exportTmx(const ToolCall& call)
+{
+    if (call.option.empty())
+        return problem("export-tmx needs --tileset NAME.tsx: the Tiled tile set of the level's tile set");
+    MapSource source;
+    if (!readMap(call.in, source))
+        return 1;
+    std::vector<std::string> warnings;
+    std::string xml = ExportTmx(source, call.option, &warnings);
+    warn(call.in, warnings);
+    if (!WriteTextFile(call.out, xml))
+        return problem(call.out + ": cannot write");
     return 0;
 }
 
@@ -111,9 +146,10 @@ using namespace tarvek;
 int main(int argc, char** argv)
 {
     static const ToolCommand commands[] = {
-        {"compile", [](const std::string& in, const std::string& out) { return build(ParseMapSource, in, out); }},
+        {"compile", [](const ToolCall& call) { return build(ParseMapSource, call.in, call.out); }},
         {"decompile", decompile},
-        {"import-tmx", [](const std::string& in, const std::string& out) { return build(ImportTmx, in, out); }},
+        {"import-tmx", [](const ToolCall& call) { return build(ImportTmx, call.in, call.out); }},
+        {"export-tmx", exportTmx, "--tileset"},
     };
     return RunToolCommands(argc, argv, "tarvek-map", kUsage, commands);
 }

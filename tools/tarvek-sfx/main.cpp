@@ -1,6 +1,7 @@
 // tarvek-sfx OUT.wav RECIPE: renders a sound-effect recipe into a WAV file the game can play.
 
 #include "SfxSynth.h"
+#include "ToolCommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -53,6 +54,8 @@ using namespace tarvek;
 
 int main(int argc, char** argv)
 {
+    if (AnswerVersion(argc, argv, "tarvek-sfx"))
+        return 0;
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -4,6 +4,7 @@
 #include "TileSource.h"
 #include "TilesWriter.h"
 #include "ToolCommand.h"
+#include "TsxExport.h"
 #include "TsxImport.h"
 #include "platform/Files.h"
 
@@ -17,18 +18,28 @@ const char kUsage[] =
     "usage: tarvek-tiles compile SRC.txt OUT.Tiles\n"
     "       tarvek-tiles decompile IN.Tiles OUT.txt\n"
     "       tarvek-tiles import-tsx IN.tsx OUT.Tiles\n"
+    "       tarvek-tiles export-tsx IN.Tiles OUT.tsx\n"
     "\n"
     "compile     builds a tile-set file from its text source: one line per tile naming its\n"
     "            picture on a PNG sheet of 32 x 32 cells and its attributes\n"
     "decompile   writes the text source and its sheet (OUT.png beside OUT.txt)\n"
     "import-tsx  builds a tile-set file from a Tiled tile set whose tiles carry custom\n"
     "            properties named after the attributes\n"
+    "export-tsx  writes a Tiled tile set and its sheet (OUT.png beside OUT.tsx) that import-tsx\n"
+    "            turns back into the same file; tile n is the sheet's cell n\n"
     "\n"
     "The text format is described in tools/tarvek-tiles/README.md.\n";
 
 int problem(const std::string& text)
 {
     return ToolProblem("tarvek-tiles", text);
+}
+
+// problem() for the readers that answer yes or no.
+bool refuse(const std::string& text)
+{
+    problem(text);
+    return false;
 }
 
 // The sheet on disk is an 8-bit RGBA PNG; in memory it holds the tiles' 5-6-5 pixels.
@@ -89,26 +100,52 @@ int build(Reader reader, const std::string& src, const std::string& out)
     return 0;
 }
 
-int decompile(const std::string& in, const std::string& out)
+bool readTiles(const std::string& in, TileSetData& set)
 {
     auto bytes = ReadWholeFile(in);
     if (!bytes)
-        return problem(in + ": cannot read");
-    TileSetData set;
+        return refuse(in + ": cannot read");
     std::string error;
     if (!ReadTilesFile(*bytes, set, error))
-        return problem(in + ": " + error);
+        return refuse(in + ": " + error);
     for (const auto& w : set.warnings)
         ToolWarning("tarvek-tiles", in, w);
-    fs::path sheetPath = fs::path(out).replace_extension(".png");
+    return true;
+}
+
+int decompile(const ToolCall& call)
+{
+    TileSetData set;
+    if (!readTiles(call.in, set))
+        return 1;
+    fs::path sheetPath = fs::path(call.out).replace_extension(".png");
     TileSource source;
     TileSheet sheet;
     DecompileTileSet(set, sheetPath.filename().string(), source, sheet);
+    std::string error;
     if (!source.sheet.empty() && !writeSheet(sheetPath.string(), sheet, error))
         return problem(error);
     std::string text = FormatTileSource(source);
-    if (!WriteTextFile(out, text))
-        return problem(out + ": cannot write");
+    if (!WriteTextFile(call.out, text))
+        return problem(call.out + ": cannot write");
+    return 0;
+}
+
+int exportTsx(const ToolCall& call)
+{
+    TileSetData set;
+    if (!readTiles(call.in, set))
+        return 1;
+    const fs::path out(call.out);
+    const fs::path sheetPath = fs::path(out).replace_extension(".png");
+    TsxExport tsx;
+    std::string error;
+    if (!ExportTsx(set, out.stem().string(), sheetPath.filename().string(), tsx, error))
+        return problem(call.in + ": " + error);
+    if (!tsx.sheet.pixels.empty() && !writeSheet(sheetPath.string(), tsx.sheet, error))
+        return problem(error);
+    if (!WriteTextFile(call.out, tsx.xml))
+        return problem(call.out + ": cannot write");
     return 0;
 }
 
@@ -121,9 +158,10 @@ using namespace tarvek;
 int main(int argc, char** argv)
 {
     static const ToolCommand commands[] = {
-        {"compile", [](const std::string& in, const std::string& out) { return build(ParseTileSource, in, out); }},
+        {"compile", [](const ToolCall& call) { return build(ParseTileSource, call.in, call.out); }},
         {"decompile", decompile},
-        {"import-tsx", [](const std::string& in, const std::string& out) { return build(ImportTsx, in, out); }},
+        {"import-tsx", [](const ToolCall& call) { return build(ImportTsx, call.in, call.out); }},
+        {"export-tsx", exportTsx},
     };
     return RunToolCommands(argc, argv, "tarvek-tiles", kUsage, commands);
 }
