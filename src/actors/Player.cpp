@@ -13,7 +13,6 @@
 #include "media/Resources.h"
 #include "media/SoundList.h"
 #include "platform/KeyCodes.h"
-#include "shell/Screens.h"
 #include "world/TMapp.h"
 #include "world/View.h"
 #include "world/tobjlist.h"

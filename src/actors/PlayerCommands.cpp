@@ -10,7 +10,6 @@
 #include "media/Resources.h"
 #include "media/SoundList.h"
 #include "platform/KeyCodes.h"
-#include "shell/Screens.h"
 
 #include <algorithm>
 #include <cctype>

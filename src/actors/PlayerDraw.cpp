@@ -12,7 +12,6 @@
 #include "media/Music.h"
 #include "media/Resources.h"
 #include "platform/KeyCodes.h"
-#include "shell/Screens.h"
 #include "world/View.h"
 
 #include <string>
