@@ -11,6 +11,7 @@
 #include "world/Collision.h"
 #include "world/View.h"
 #include "world/tlevel.h"
+#include "world/Kinds.h"
 #include "world/tobjlist.h"
 
 #include <SDL.h>
@@ -178,7 +179,7 @@ class StepHero : public tobj {
 public:
     StepHero(StepScene& scene) : scene_(scene)
     {
-        kind = tobjlist::kHeroKind;
+        kind = kind::Hero;
         x = 320;
         y = 240;
     }
@@ -202,7 +203,7 @@ public:
         y += speed_;
         if (y < 0 || y >= 2000)
             speed_ = -speed_;
-        if (const tobj* hero = scene_.list.FindKind(tobjlist::kHeroKind))
+        if (const tobj* hero = scene_.list.FindKind(kind::Hero))
             x += hero->x > x ? 1 : -1;
     }
     void draw() override { scene_.DrawAt(*this); }
@@ -222,12 +223,12 @@ public:
     }
     void calc() override
     {
-        if (const tobj* hero = scene_.list.FindKind(tobjlist::kHeroKind))
+        if (const tobj* hero = scene_.list.FindKind(kind::Hero))
             y += hero->y > y ? 2 : -2;
     }
     void draw() override
     {
-        if (scene_.list.FindKind(tobjlist::kHeroKind))
+        if (scene_.list.FindKind(kind::Hero))
             scene_.DrawAt(*this);
     }
 

@@ -1,6 +1,6 @@
 #include "harness/HeroProbe.h"
 
-#include "actors/Player.h"
+#include "actors/hero/Player.h"
 
 namespace tarvek {
 

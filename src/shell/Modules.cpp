@@ -1,7 +1,7 @@
 #include "shell/Modules.h"
 
-#include "actors/HeroScriptPart.h"
-#include "actors/Player.h"
+#include "actors/hero/HeroScriptPart.h"
+#include "actors/hero/Player.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"

@@ -16,6 +16,13 @@ struct TBox {
     int32_t upper = 0;
 };
 
+// Ground kinds of a tile (its GroundKind): the hero wades and swims in water.
+inline constexpr int32_t kGroundWater = 2;
+
+// Box-test flags: the low bits are the terrain code; kAnyGround lets a box stand on any ground.
+inline constexpr uint32_t kAnyGround = 4;
+inline constexpr uint32_t kNoGroundNeeded = 8;
+
 // Box test results besides the blocking shape number.
 constexpr uint8_t kBoxFree = 1;
 constexpr uint8_t kBoxOffMap = 29;

@@ -24,7 +24,7 @@ void tobjlist::noteLinked(tobj& obj, bool atFront)
     if (atFront)
         ++frontInserts_;
     // At the front it is certainly the first; at the end it changes nothing known.
-    if (obj.kind == kHeroKind && atFront)
+    if (obj.kind == kind::Hero && atFront)
         hero_ = &obj;
 }
 
@@ -150,7 +150,7 @@ void tobjlist::ClearAll()
 
 tobj* tobjlist::FindKind(uint16_t kind) const
 {
-    if (kind == kHeroKind && hero_ && hero_->kind == kHeroKind && !hero_->dead_)
+    if (kind == kind::Hero && hero_ && hero_->kind == kind::Hero && !hero_->dead_)
         return hero_;
     tobj* found = nullptr;
     for (const auto& obj : objects_)
@@ -158,7 +158,7 @@ tobj* tobjlist::FindKind(uint16_t kind) const
             found = obj.get();
             break;
         }
-    if (kind == kHeroKind)
+    if (kind == kind::Hero)
         hero_ = found;
     return found;
 }

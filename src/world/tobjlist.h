@@ -6,6 +6,7 @@
 // stays valid for whoever still holds it (an event field that loads a level, a boss that reloads
 // its room) and is freed when the outermost walk ends or at the next removal outside any walk.
 
+#include "world/Kinds.h"
 #include "world/tobj.h"
 
 #include <cstddef>
@@ -59,7 +60,7 @@ public:
     // extra. The record is checked on use (still alive, still of the hero's kind); what it cannot
     // see is an object ahead of the hero that takes the hero's kind while in the list.
     tobj* FindKind(uint16_t kind) const;
-    static constexpr uint16_t kHeroKind = 1;
+
     int32_t CountGroup(uint16_t group) const;
 
     // Draw order: ascending y. Objects of equal y come out in the reverse of their previous order

@@ -3,10 +3,13 @@
 // water, rock and pot tiles, the hero's sprite sets as files with chosen frame counts, a level
 // table, recorded level loads and a key state the test sets.
 
-#include "actors/HeroObjects.h"
+#include "actors/tField.h"
+#include "actors/tProjectile.h"
+#include "actors/tProp.h"
+#include "actors/tThrowItem.h"
 #include "support/GameGlobals.h"
-#include "actors/Player.h"
-#include "actors/PlayerActions.h"
+#include "actors/hero/Player.h"
+#include "actors/hero/HeroActions.h"
 #include "levels/Session.h"
 #include "levels/LevelWorld.h"
 #include "levels/World.h"

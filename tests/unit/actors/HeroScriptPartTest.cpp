@@ -3,7 +3,7 @@
 
 #include "HeroFixture.h"
 
-#include "actors/HeroScriptPart.h"
+#include "actors/hero/HeroScriptPart.h"
 #include "levels/Script.h"
 #include "levels/Session.h"
 

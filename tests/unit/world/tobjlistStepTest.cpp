@@ -79,7 +79,7 @@ class Hero : public tobj {
 public:
     explicit Hero(int32_t yPos)
     {
-        kind = tobjlist::kHeroKind;
+        kind = kind::Hero;
         persistence = kKeepPersistence;
         y = yPos;
     }
@@ -94,7 +94,7 @@ public:
         y += speed_;
         if (y < 0 || y > 2000)
             speed_ = -speed_;
-        if (const tobj* hero = list_.FindKind(tobjlist::kHeroKind))
+        if (const tobj* hero = list_.FindKind(kind::Hero))
             seen += hero->y;
     }
     void draw() override { seen += x; }
@@ -111,14 +111,14 @@ public:
     Missile(tobjlist& list, int32_t yPos) : list_(list) { y = yPos; }
     void calc() override
     {
-        if (const tobj* hero = list_.FindKind(tobjlist::kHeroKind))
+        if (const tobj* hero = list_.FindKind(kind::Hero))
             y += hero->y > y ? 1 : -1;
         if (expire)
             list_.RemoveLater(this);
     }
     void draw() override
     {
-        if (const tobj* hero = list_.FindKind(tobjlist::kHeroKind))
+        if (const tobj* hero = list_.FindKind(kind::Hero))
             x = hero->x;
     }
     bool expire = false;
@@ -182,11 +182,11 @@ TEST(WorldStep, HeroLookupFollowsTheList)
     tobjlist list;
     auto first = [&list]() -> tobj* {
         for (tobj* o : list.Snapshot())
-            if (o->kind == tobjlist::kHeroKind)
+            if (o->kind == kind::Hero)
                 return o;
         return nullptr;
     };
-    auto expectFirst = [&](const char* when) { EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), first()) << when; };
+    auto expectFirst = [&](const char* when) { EXPECT_EQ(list.FindKind(kind::Hero), first()) << when; };
 
     expectFirst("empty");
     list.Add(std::make_unique<tobj>());
@@ -194,35 +194,35 @@ TEST(WorldStep, HeroLookupFollowsTheList)
     tobj* a = list.Add(std::make_unique<Hero>(50));
     expectFirst("one hero added at the end");
     tobj* b = list.Add(std::make_unique<Hero>(10));
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), a) << "a second one further on changes nothing";
+    EXPECT_EQ(list.FindKind(kind::Hero), a) << "a second one further on changes nothing";
     list.SortByY();
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), b) << "the sort put the second one first";
+    EXPECT_EQ(list.FindKind(kind::Hero), b) << "the sort put the second one first";
     tobj* c = list.AddFirst(std::make_unique<Hero>(90));
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), c) << "added at the front";
+    EXPECT_EQ(list.FindKind(kind::Hero), c) << "added at the front";
     list.RemoveLater(c);
     expectFirst("removal only queued");
     list.FlushRemovals();
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), b) << "the first one removed";
+    EXPECT_EQ(list.FindKind(kind::Hero), b) << "the first one removed";
     list.AddLater(std::make_unique<tobj>());
     tobj* d = list.AddLater(std::make_unique<Hero>(70));
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), b) << "a queued hero is not in the list yet";
+    EXPECT_EQ(list.FindKind(kind::Hero), b) << "a queued hero is not in the list yet";
     list.FlushAdditions();
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), d) << "queued additions join at the front";
+    EXPECT_EQ(list.FindKind(kind::Hero), d) << "queued additions join at the front";
     {
         tobjlist::Hold hold(list);
         list.RemoveLater(d);
         list.FlushRemovals();
-        EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), b) << "a removed hero is skipped while it waits to be freed";
+        EXPECT_EQ(list.FindKind(kind::Hero), b) << "a removed hero is skipped while it waits to be freed";
     }
     b->kind = 0;
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), a) << "a hero that stopped being one";
+    EXPECT_EQ(list.FindKind(kind::Hero), a) << "a hero that stopped being one";
     list.RemoveBelow(kKeepPersistence + 1);
     expectFirst("all removed");
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), nullptr);
+    EXPECT_EQ(list.FindKind(kind::Hero), nullptr);
     list.Add(std::make_unique<Hero>(5));
     expectFirst("added after all were removed");
     list.ClearAll();
-    EXPECT_EQ(list.FindKind(tobjlist::kHeroKind), nullptr) << "cleared";
+    EXPECT_EQ(list.FindKind(kind::Hero), nullptr) << "cleared";
 }
 
 // The sort against its rule (equal y reversed, the rest ascending) over random steps of moving

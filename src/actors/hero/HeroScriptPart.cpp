@@ -1,7 +1,8 @@
-#include "actors/HeroScriptPart.h"
+#include "actors/hero/HeroScriptPart.h"
 
-#include "actors/Player.h"
+#include "actors/hero/Player.h"
 #include "levels/World.h"
+#include "world/Kinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,7 +19,7 @@ int32_t SaturatedSum(int32_t a, int32_t b)
 }
 } // namespace
 
-tPlayer* HeroScriptPart::Hero() { return dynamic_cast<tPlayer*>(world_.Objects.FindKind(kHeroKind)); }
+tPlayer* HeroScriptPart::Hero() { return dynamic_cast<tPlayer*>(world_.Objects.FindKind(kind::Hero)); }
 
 template <typename Change> bool HeroScriptPart::WithHero(Change change)
 {

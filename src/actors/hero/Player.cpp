@@ -1,8 +1,13 @@
-#include "actors/Player.h"
+#include "actors/hero/Player.h"
 
-#include "actors/HeroObjects.h"
-#include "actors/HeroScriptPart.h"
-#include "actors/PlayerActions.h"
+#include "actors/hero/HeroActions.h"
+#include "actors/hero/HeroInternal.h"
+
+#include "actors/tField.h"
+#include "actors/tProjectile.h"
+#include "actors/tProp.h"
+#include "actors/tThrowItem.h"
+#include "actors/hero/HeroScriptPart.h"
 #include "actors/WorldAccess.h"
 #include "levels/LevelHooks.h"
 #include "levels/ScriptMembers.h"
@@ -16,6 +21,7 @@
 #include "world/TMapp.h"
 #include "world/View.h"
 #include "world/tobjlist.h"
+#include "world/Kinds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,19 +42,6 @@ bool HeroKeyHeld(int32_t code)
 namespace {
 
 constexpr int32_t kPad(int n) { return vk::Numpad0 + n; }
-
-bool Held(int32_t code) { return HeroKeyHeld(code); }
-
-template <typename... Codes> bool AnyHeld(Codes... codes) { return (Held(codes) || ...); }
-
-Tjoy* Joystick() { return gRes.joystick && gRes.joystick->present ? gRes.joystick.get() : nullptr; }
-
-
-bool JoyPoints(int32_t zone)
-{
-    const Tjoy* joy = Joystick();
-    return joy && joy->JoyDirection(zone);
-}
 
 
 // The value of a level-table line: the text after its first space, at most 15 characters, as a
@@ -85,7 +78,7 @@ HeroHooks& gHeroHooks()
 tPlayer* FindHero()
 {
     tobjlist* objects = WorldObjects();
-    return objects ? dynamic_cast<tPlayer*>(objects->FindKind(kHeroKind)) : nullptr;
+    return objects ? dynamic_cast<tPlayer*>(objects->FindKind(kind::Hero)) : nullptr;
 }
 
 tPlayer::tPlayer(int32_t startX, int32_t startY)
@@ -95,7 +88,7 @@ tPlayer::tPlayer(int32_t startX, int32_t startY)
 {
     x = startX;
     y = startY;
-    kind = kHeroKind;
+    kind = kind::Hero;
     persistence = kKeepPersistence;
     canBeHit = true;
     solid = true;
@@ -317,7 +310,7 @@ void tPlayer::CheckHits()
 
 void tPlayer::controls()
 {
-    if (Tjoy* joy = Joystick())
+    if (Tjoy* joy = HeroJoystick())
         joy->PollJoystick();
     if (ActionKeyLatch)
         return;

@@ -1,7 +1,10 @@
 // The hero against the map: ledges, the map edges into the neighbouring levels, sliding along
 // walls, the rapids, getting out of a wall, and the camera that follows.
 
-#include "actors/Player.h"
+#include "actors/hero/Player.h"
+
+#include "actors/hero/HeroActions.h"
+#include "actors/hero/HeroInternal.h"
 #include "actors/WorldAccess.h"
 #include "levels/Session.h"
 #include "levels/World.h"
@@ -17,8 +20,6 @@ namespace tarvek {
 
 namespace {
 
-constexpr uint32_t kAnyGround = 4;
-constexpr int32_t kWater = 2;
 
 enum Ledge : uint8_t { kLedgeLeft = 1, kLedgeRight = 2, kLedgeDown = 3, kLedgeUp = 4 };
 
@@ -120,7 +121,7 @@ bool tPlayer::checkclip(int32_t oldX, int32_t oldY)
     }
     if (Rapids) {
         const TTile* under = TileRecordAt(x, y);
-        if (under && under->GroundKind == kWater && Free(oldX, y + 3))
+        if (under && under->GroundKind == kGroundWater && Free(oldX, y + 3))
             y += 3;
     }
     if (!changed)

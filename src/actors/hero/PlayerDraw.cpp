@@ -1,8 +1,10 @@
 // The hero on screen: held frame, lift and cut animations, body, heal sparkle, the water tint;
 // and the status bar with the game-over picture.
 
-#include "actors/Player.h"
-#include "actors/PlayerActions.h"
+#include "actors/hero/Player.h"
+
+#include "actors/hero/HeroActions.h"
+#include "actors/hero/HeroInternal.h"
 #include "actors/WorldAccess.h"
 #include "levels/Session.h"
 #include "levels/World.h"
@@ -19,8 +21,6 @@
 namespace tarvek {
 
 namespace {
-
-constexpr int32_t kWater = 2;
 
 // The tile of a cut or lift animation: entry (1 + step) of the tile's cut list, or the tile
 // itself when the list is shorter.
@@ -40,8 +40,6 @@ void DrawTileCentred(int32_t tile, int32_t sx, int32_t sy)
     if (t && t->Loaded)
         Blit(ScreenImage(), sx, sy, t->Picture, true, BlitKeyed);
 }
-
-const Tjoy* Joystick() { return gRes.joystick && gRes.joystick->present ? gRes.joystick.get() : nullptr; }
 
 } // namespace
 
@@ -69,7 +67,7 @@ void tPlayer::draw()
     if (HealTimer > 0)
         Blit(screen, sx, sy, HealSet.Frame(HealFrames - HealTimer), true, BlitKeyed);
     const TTile* under = TileRecordAt(x + width / 2, y + height / 2);
-    if (under && under->GroundKind == kWater && !FrameCopy.empty()) {
+    if (under && under->GroundKind == kGroundWater && !FrameCopy.empty()) {
         const int32_t w = FrameCopy.width, h = FrameCopy.height;
         Tint(screen, sx - w / 2, sy - h / 2 + 41, sx + w / 2, sy + h / 2 + (Carrying ? 20 : 0), 56, 94, 86);
     }
@@ -112,7 +110,7 @@ void tPlayer::GameOver()
         ActiveWorld()->MusicName = "die";
         PlayMusic(MusicFileName("die"));
     }
-    const Tjoy* joy = Joystick();
+    const Tjoy* joy = HeroJoystick();
     const bool dismiss = HeroKeyHeld(vk::Space) || HeroKeyHeld(vk::Escape) || (joy && joy->JoyButton(3));
     // The key that was held in the fight must be let go first.
     if (!dismiss) {

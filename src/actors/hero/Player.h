@@ -8,6 +8,7 @@
 #include "actors/SpriteSet.h"
 #include "media/Image.h"
 #include "world/tobj.h"
+#include "world/Kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -69,7 +70,7 @@ extern bool AttackAllowed;
 // Shared by the leap and the thrown items: steps since the fall began.
 extern int32_t gFallCounter;
 
-constexpr uint16_t kHeroKind = 1;
+
 constexpr int32_t kUnstickNone = -666;
 constexpr uint8_t kMaxHeroSpeed = 32;
 constexpr int32_t kMessageFrames = 132;

@@ -1,7 +1,9 @@
 // The hero's command keys, action keys, run keys and typed codes.
 
-#include "actors/Player.h"
-#include "actors/PlayerActions.h"
+#include "actors/hero/Player.h"
+
+#include "actors/hero/HeroActions.h"
+#include "actors/hero/HeroInternal.h"
 #include "levels/Session.h"
 #include "levels/World.h"
 #include "media/Display.h"
@@ -20,16 +22,6 @@ namespace tarvek {
 namespace {
 
 constexpr int32_t kF1 = vk::F1, kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF5 = vk::F1 + 4;
-
-bool Held(int32_t code) { return HeroKeyHeld(code); }
-
-const Tjoy* Joystick() { return gRes.joystick && gRes.joystick->present ? gRes.joystick.get() : nullptr; }
-
-bool JoyButton(int32_t n)
-{
-    const Tjoy* joy = Joystick();
-    return joy && joy->JoyButton(n);
-}
 
 // The last n characters of the key buffer, upper-cased.
 std::string TypedTail(size_t n)

@@ -1,37 +1,9 @@
-// The actions that use an equipped item: the swing and the fire bolt, the healing spell and the
-// item used from the item slot.
+#include "actors/hero/tAttackAction.h"
 
-#include "actors/HeroObjects.h"
-#include "actors/Player.h"
-#include "actors/PlayerActions.h"
-#include "actors/WorldAccess.h"
-#include "media/SoundList.h"
-#include "platform/Random.h"
-#include "world/TMapp.h"
-#include "world/tobjlist.h"
-
-#include <algorithm>
+#include "actors/hero/HeroInternal.h"
+#include "world/Kinds.h"
 
 namespace tarvek {
-
-namespace {
-constexpr int32_t kCriticalMiss = 90;
-constexpr int32_t kReleaseCounter = 3;
-
-const TItemRecord& RecordOf(const tProp& prop)
-{
-    static const TItemRecord none;
-    return prop.Item ? *prop.Item : none;
-}
-
-// A swing or a spell: empty hands, the held frame the hero's own, the keys off until it ends.
-void StartSwing(tPlayer& hero)
-{
-    hero.Carrying = false;
-    hero.HeldFrame = hero.DefaultFrame.Frame(0);
-    hero.ActionsEnabled = false;
-}
-} // namespace
 
 int32_t SwingMultiplier(const TItemRecord& item) { return item.FrameMultiplier > 0 ? item.FrameMultiplier : 1; }
 
@@ -105,7 +77,7 @@ void tAttackAction::Strike()
     const int32_t damage = (r < kCriticalMiss ? item.Power : item.Power * 3 / 2) + owner.BaseAttack + d;
     const int32_t f = owner.Facing & 3;
     if (tobjlist* objects = WorldObjects())
-        objects->AddFirst(std::make_unique<tField>(kHeroHitKind, owner.x + item.HitOffset[f].x,
+        objects->AddFirst(std::make_unique<tField>(kind::HeroHit, owner.x + item.HitOffset[f].x,
                                                    owner.y + item.HitOffset[f].y, item.HitSize[f].x,
                                                    item.HitSize[f].y, item.HitLifetime, damage, &owner));
 }
@@ -142,104 +114,6 @@ void tAttackAction::call()
         owner.CutAnimA = false;
         owner.CutAnimB = false;
     }
-}
-
-tHealMagicAction::tHealMagicAction(tPlayer& o, const TFrameOffsets& off, std::string_view, std::shared_ptr<tProp> item)
-    : tPlayerAction(o, off, "t-swing"), frames_("t-swing", 24), swordinfo_(std::move(item))
-{
-}
-
-void tHealMagicAction::setup()
-{
-    counter = 0;
-    StartSwing(owner);
-}
-
-void tHealMagicAction::call()
-{
-    const TItemRecord& item = RecordOf(*swordinfo_);
-    const bool affordable = owner.MagicPoints >= item.Ammo;
-    if (counter == 0) {
-        if (!item.UseSound.empty() && affordable)
-            owner.PlayPanned(item.UseSound);
-        if (!item.FailSound.empty() && !affordable)
-            owner.PlayPanned(item.FailSound);
-    }
-    counter += 2;
-    if (counter < frames_.PerFacing() * SwingMultiplier(item))
-        return;
-    if (affordable) {
-        owner.MagicPoints = static_cast<uint16_t>(owner.MagicPoints - item.Ammo);
-        owner.HitPoints = std::min(owner.HitPoints + (5 * owner.Level) / 2 + 7, owner.MaxHitPoints);
-        owner.HealTimer = owner.HealFrames;
-    }
-    Finish();
-    owner.ActionsEnabled = true;
-    owner.CutAnimA = false;
-    owner.CutAnimB = false;
-}
-
-tItemAction::tItemAction(tPlayer& o, const TFrameOffsets& off, std::string_view name, std::shared_ptr<tProp> item)
-    : tPlayerAction(o, off, name), item_(std::move(item))
-{
-}
-
-void tItemAction::setup()
-{
-    counter = 0;
-    usedUp_ = false;
-    owner.Carrying = false;
-    owner.ActionsEnabled = false;
-}
-
-void tItemAction::call()
-{
-    ++counter;
-    TItemRecord* item = item_ ? item_->Item.get() : nullptr;
-    if (counter == 1 && item) {
-        switch (item->Category) {
-        case kItemText:
-            if (auto& show = gHeroHooks().showDialogue)
-                show(item->Text);
-            break;
-        case kItemHealing:
-            if (item->Count < 1) {
-                usedUp_ = true;
-            } else {
-                owner.HitPoints = std::min(owner.HitPoints + item->Power, owner.MaxHitPoints);
-                --item->Count;
-            }
-            break;
-        case kItemMagic:
-            if (item->Count > 0) {
-                owner.MagicPoints =
-                    static_cast<uint16_t>(std::clamp(owner.MagicPoints + item->Power, 0, std::max(owner.MaxMagicPoints, 0)));
-                --item->Count;
-            }
-            break;
-        case kItemAmmunition:
-            if (item->Count > 0) {
-                if (owner.SelectedTool && owner.SelectedTool->Id == item->DamageRange) {
-                    owner.SelectedTool->Ammo += item->Ammo;
-                    owner.SetToolItem(owner.SelectedTool);
-                }
-                --item->Count;
-            }
-            break;
-        default:
-            break;
-        }
-        const bool charged = item->Category == kItemHealing || item->Category == kItemMagic ||
-                             item->Category == kItemAmmunition;
-        if (charged && item->Count <= 0)
-            usedUp_ = true;
-    }
-    ++counter;
-    owner.changeaction(owner.DefaultAction);
-    owner.ActionsEnabled = true;
-    // Freed by the hero after its action switch, not here while this call still runs.
-    if (usedUp_)
-        owner.DropItemAction();
 }
 
 } // namespace tarvek

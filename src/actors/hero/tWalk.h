@@ -1,0 +1,23 @@
+#pragma once
+
+#include "actors/SpriteSet.h"
+#include "actors/hero/tPlayerAction.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarvek {
+
+// Walking, with the carry frames while the hero holds something over his head.
+class tWalk : public tPlayerAction {
+public:
+    tWalk(tPlayer& owner, const TFrameOffsets& offsets, std::string_view spriteName);
+    void setup() override;
+    void call() override;
+
+private:
+    SpriteSet walk_;
+    SpriteSet carry_;
+};
+
+} // namespace tarvek
