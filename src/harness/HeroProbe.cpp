@@ -10,23 +10,23 @@ std::optional<int64_t> HeroProbe::HeroField(const std::string& field)
     if (!hero)
         return std::nullopt;
     if (field == "x")
-        return hero->X();
+        return hero->x;
     if (field == "y")
-        return hero->Y();
+        return hero->y;
     if (field == "facing")
-        return hero->FacingValue();
+        return hero->Facing;
     if (field == "hitpoints")
-        return hero->HitPointsValue();
+        return hero->HitPoints;
     if (field == "maxhitpoints")
-        return hero->MaxHitPointsValue();
+        return hero->MaxHitPoints;
     if (field == "magicpoints")
-        return hero->MagicPointsValue();
+        return hero->MagicPoints;
     if (field == "level")
-        return hero->LevelValue();
+        return hero->Level;
     if (field == "experience")
-        return hero->ExperienceValue();
+        return hero->Experience;
     if (field == "money")
-        return hero->MoneyValue();
+        return hero->Gold;
     return std::nullopt;
 }
 

@@ -276,24 +276,30 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     return true;
 }
 
+NeighbourLevel NeighbourOf(const tlevel& map, MapEdge edge)
+{
+    const TLevelInfo& exits = map.Info;
+    const int32_t w = map.PixelWidth();
+    const int32_t h = map.PixelHeight();
+    switch (edge) {
+    case MapEdge::Left:
+        return {exits.LeftLevel, w, 0};
+    case MapEdge::Right:
+        return {exits.RightLevel, -w, 0};
+    case MapEdge::Up:
+        return {exits.UpLevel, 0, h};
+    case MapEdge::Down:
+        return {exits.DownLevel, 0, -h};
+    }
+    return {};
+}
+
 bool tworld::LoadNeighbour(MapEdge edge, tobj* hero)
 {
     if (!LevelMap)
         return false;
-    const TLevelInfo& exits = LevelMap->Info;
-    const int32_t w = LevelMap->PixelWidth();
-    const int32_t h = LevelMap->PixelHeight();
-    switch (edge) {
-    case MapEdge::Left:
-        return LoadLevel(exits.LeftLevel, w, 0, TransitionBlack, hero, false);
-    case MapEdge::Right:
-        return LoadLevel(exits.RightLevel, -w, 0, TransitionBlack, hero, false);
-    case MapEdge::Up:
-        return LoadLevel(exits.UpLevel, 0, h, TransitionBlack, hero, false);
-    case MapEdge::Down:
-        return LoadLevel(exits.DownLevel, 0, -h, TransitionBlack, hero, false);
-    }
-    return false;
+    const NeighbourLevel next = NeighbourOf(*LevelMap, edge);
+    return LoadLevel(next.level, next.shiftX, next.shiftY, TransitionBlack, hero, false);
 }
 
 bool tworld::PlayerAlive() const

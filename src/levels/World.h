@@ -25,7 +25,14 @@ namespace tarvek {
 
 class tStuff;
 
-enum class MapEdge : uint8_t { Left, Right, Up, Down };
+// The level beyond an edge of a map and the shift that puts what crosses on its far side (the
+// map's pixel width or height, so the neighbours of a region share their size).
+struct NeighbourLevel {
+    std::string level;
+    int32_t shiftX = 0;
+    int32_t shiftY = 0;
+};
+NeighbourLevel NeighbourOf(const tlevel& map, MapEdge edge);
 
 // The level archive every level script, map and tile set comes from.
 inline constexpr std::string_view kLevelArchiveName = "maps_n_levels_n_junk.stuff";

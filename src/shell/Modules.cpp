@@ -45,8 +45,8 @@ void InstallLevelHooks(std::vector<std::string> params)
 void InstallHeroHooks()
 {
     HeroHooks& hooks = gHeroHooks();
-    hooks.loadLevel = [](tPlayer& hero, std::string_view level, int32_t shiftX, int32_t shiftY) {
-        return ActiveWorld() && ActiveWorld()->LoadLevel(level, shiftX, shiftY, 0, &hero, false);
+    hooks.loadNeighbour = [](tPlayer& hero, MapEdge edge) {
+        return ActiveWorld() && ActiveWorld()->LoadNeighbour(edge, &hero);
     };
     hooks.readLevelTable = [](std::string_view name) -> std::optional<std::vector<std::string>> {
         if (!gRes.levelArchive)

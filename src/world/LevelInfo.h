@@ -2,9 +2,13 @@
 // The header values a level script sets (map, music, tile set, lists, the four exits) and the
 // name of the script now running. The world keeps one; each loaded map keeps its own copy.
 
+#include <cstdint>
 #include <string>
 
 namespace tarvek {
+
+// The four edges of a map, each with the level beyond it.
+enum class MapEdge : uint8_t { Left, Right, Up, Down };
 
 struct TLevelInfo {
     std::string Map;

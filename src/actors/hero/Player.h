@@ -6,9 +6,11 @@
 
 #include "items/ItemRecord.h"
 #include "actors/SpriteSet.h"
+#include "actors/hero/HeroStats.h"
 #include "media/Image.h"
-#include "world/tobj.h"
 #include "world/Kinds.h"
+#include "world/LevelInfo.h"
+#include "world/tobj.h"
 
 #include <array>
 #include <cstdint>
@@ -30,8 +32,8 @@ class TMapp;
 // What the hero asks of modules that come after it. Each entry may be left empty; the hero then
 // goes on without it. Tests put fakes here.
 struct HeroHooks {
-    // The neighbouring level at a map edge, with the shift every object gets at the switch.
-    std::function<bool(tPlayer& hero, std::string_view level, int32_t shiftX, int32_t shiftY)> loadLevel;
+    // The neighbouring level beyond an edge of the map (tworld::LoadNeighbour in the game).
+    std::function<bool(tPlayer& hero, MapEdge edge)> loadNeighbour;
     // The dialogue display centred at the bottom of the screen.
     std::function<void(std::string_view text)> showDialogue;
     std::function<void()> openHelp;
@@ -81,7 +83,8 @@ inline constexpr std::array<TItemPoint, 4> kFrontProbe{{{-3, 50}, {24, 16}, {-3,
 // One tile in front, for the cut animation.
 inline constexpr std::array<TItemPoint, 4> kCutOffset{{{0, 32}, {32, 0}, {0, -32}, {-32, 0}}};
 
-class tPlayer : public tobj {
+// The hero's numbers (HeroStats) are its own fields, under the names every module knows them by.
+class tPlayer : public tobj, public HeroStats {
 public:
     tPlayer(int32_t startX, int32_t startY);
     ~tPlayer() override;
@@ -118,16 +121,6 @@ public:
     // Frees the item action and its holder after it used its item up.
     void DropItemAction();
 
-    // Values the harness reads.
-    int32_t X() const { return x; }
-    int32_t Y() const { return y; }
-    int32_t FacingValue() const { return Facing; }
-    int32_t HitPointsValue() const { return HitPoints; }
-    int32_t MaxHitPointsValue() const { return MaxHitPoints; }
-    int32_t MagicPointsValue() const { return MagicPoints; }
-    int32_t LevelValue() const { return Level; }
-    int32_t ExperienceValue() const { return Experience; }
-    int32_t MoneyValue() const { return Gold; }
     // Money from scripts and pick-ups, held at the 16-bit limit instead of wrapping.
     void AddGold(int32_t amount);
 
@@ -185,18 +178,6 @@ public:
     int32_t HeldOffsetX = 0;
     int32_t HeldOffsetY = 0;
     uint8_t InvulnerableTimer = 0;
-    int32_t Experience = 0;
-    int32_t BaseDefence = 0;
-    int32_t BaseAttack = 0;
-    int32_t MaxMagicPoints = 0;
-    int32_t MaxHitPoints = 0;
-    int32_t NextExperience = 0;
-    int32_t Strength = 0;
-    int32_t Level = 0;
-    int32_t HitPoints = 0;
-    int32_t DefenceBonus = 0;
-    uint16_t Gold = 0;
-    uint16_t MagicPoints = 0;
     uint8_t Facing = 0;
     uint8_t Speed = 4;
     int16_t StepX = 0;

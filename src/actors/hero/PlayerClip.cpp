@@ -46,24 +46,23 @@ bool tPlayer::TryEdge()
     const TMapp* map = Map();
     if (!map || !ActiveWorld() || !ActiveWorld()->LevelMap)
         return false;
-    const TLevelInfo& info = ActiveWorld()->LevelMap->Info;
     const int32_t mapW = map->PixelWidth(), mapH = map->PixelHeight();
-    auto& load = gHeroHooks().loadLevel;
-    auto go = [&](const std::string& level, int32_t sx, int32_t sy) { return load && load(*this, level, sx, sy); };
+    auto& load = gHeroHooks().loadNeighbour;
+    auto go = [&](MapEdge edge) { return load && load(*this, edge); };
     if (x < width) {
-        if (!go(info.LeftLevel, mapW, 0))
+        if (!go(MapEdge::Left))
             return false;
         x -= 2 * width;
     } else if (x > mapW - width) {
-        if (!go(info.RightLevel, -mapW, 0))
+        if (!go(MapEdge::Right))
             return false;
         x += 2 * width;
     } else if (y < height) {
-        if (!go(info.UpLevel, 0, mapH))
+        if (!go(MapEdge::Up))
             return false;
         y -= height;
     } else if (y + 10 > mapH - height) {
-        if (!go(info.DownLevel, 0, -mapH))
+        if (!go(MapEdge::Down))
             return false;
         y += 2 * height;
     } else {

@@ -54,9 +54,9 @@ TEST_F(HeroActions, RunsFasterWhileTheRunKeyIsHeld)
     Step(2); // the request, then the switch
     EXPECT_TRUE(p.RunMode);
     EXPECT_EQ(p.action, p.RunAction);
-    const int32_t x0 = p.X();
+    const int32_t x0 = p.x;
     Step(3);
-    EXPECT_EQ(p.X() - x0, 3 * 7);
+    EXPECT_EQ(p.x - x0, 3 * 7);
     Release('X');
     Step(2);
     EXPECT_FALSE(p.RunMode);
@@ -73,12 +73,12 @@ TEST_F(HeroActions, SpaceWhileMovingKeepsTheHeroStanding)
     Hold(vk::Left);
     Step(5);
     EXPECT_EQ(p.action, p.WaitAction);
-    EXPECT_EQ(p.X(), 200);
+    EXPECT_EQ(p.x, 200);
     Release(vk::Space);
     Step(3);
     EXPECT_TRUE(OnFoot(p));
-    EXPECT_LT(p.X(), 200);
-    EXPECT_EQ(p.FacingValue(), 3);
+    EXPECT_LT(p.x, 200);
+    EXPECT_EQ(p.Facing, 3);
 }
 
 TEST_F(HeroActions, LiftsCarriesAndThrowsARock)
@@ -116,7 +116,7 @@ TEST_F(HeroActions, LiftsCarriesAndThrowsARock)
     EXPECT_EQ(thrown[0]->SpeedX, 0);
     EXPECT_EQ(thrown[0]->SpeedY, 8);
     const int32_t startY = thrown[0]->y;
-    EXPECT_EQ(startY, p.Y() + 32 + 16); // one step of flight at twice the speed
+    EXPECT_EQ(startY, p.y + 32 + 16); // one step of flight at twice the speed
     // The arc: the height offset grows by the shared fall counter each step until it is
     // -20 or more, where the rock comes down.
     int32_t steps = 1;
@@ -191,8 +191,8 @@ TEST_F(HeroActions, SwordCutsTheBushInFrontAndLeavesAHitField)
     auto fields = ObjectsOf<tField>();
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields[0]->kind, 2);
-    EXPECT_EQ(fields[0]->x, p.X());
-    EXPECT_EQ(fields[0]->y, p.Y() + 40);
+    EXPECT_EQ(fields[0]->x, p.x);
+    EXPECT_EQ(fields[0]->y, p.y + 40);
     // Base 5 + attack bonus 3 + 0..3, or 7 + 3 + 0..3 on a critical.
     EXPECT_GE(fields[0]->Damage, 8);
     EXPECT_LE(fields[0]->Damage, 13);
@@ -248,7 +248,7 @@ TEST_F(HeroActions, FireBoltBurnsATileAndCostsMagic)
     Hold(vk::Menu);
     Step(4);
     Release(vk::Menu);
-    EXPECT_EQ(p.MagicPointsValue(), 15);
+    EXPECT_EQ(p.MagicPoints, 15);
     auto bolts = ObjectsOf<tGenericProjectile>();
     ASSERT_EQ(bolts.size(), 1u);
     EXPECT_EQ(bolts[0]->SpeedX, 16);
@@ -268,7 +268,7 @@ TEST_F(HeroActions, FireBoltBurnsATileAndCostsMagic)
     q.changeaction(q.ToolAction);
     Step(4);
     EXPECT_TRUE(ObjectsOf<tGenericProjectile>().empty());
-    EXPECT_EQ(q.MagicPointsValue(), 4);
+    EXPECT_EQ(q.MagicPoints, 4);
 }
 
 TEST_F(HeroActions, HealMagicRestoresHitPoints)
@@ -281,8 +281,8 @@ TEST_F(HeroActions, HealMagicRestoresHitPoints)
     p.HitPoints = 10;
     p.changeaction(p.HealMagicAction);
     Step(5);
-    EXPECT_EQ(p.HitPointsValue(), 10 + (5 * 1) / 2 + 7);
-    EXPECT_EQ(p.MagicPointsValue(), 14);
+    EXPECT_EQ(p.HitPoints, 10 + (5 * 1) / 2 + 7);
+    EXPECT_EQ(p.MagicPoints, 14);
     EXPECT_EQ(p.HealTimer, p.HealFrames - 1);
     EXPECT_TRUE(OnFoot(p));
 }
@@ -298,7 +298,7 @@ TEST_F(HeroActions, APotionIsUsedUpAndItsActionFreed)
     p.HitPoints = 20;
     p.changeaction(p.ItemAction);
     Step(3);
-    EXPECT_EQ(p.HitPointsValue(), 40);
+    EXPECT_EQ(p.HitPoints, 40);
     EXPECT_EQ(potion->Count, 0);
     EXPECT_EQ(p.ItemAction, nullptr);
     EXPECT_TRUE(OnFoot(p));
@@ -338,8 +338,8 @@ TEST_F(HeroActions, LeapsDownALedgeAndSplashes)
     EXPECT_TRUE(OnFoot(p));
     // The landing test spans y - 26 .. y + 46: the step that first finds it clear of the cliff
     // (y - 26 >= 256) is taken back, and the splash is shown there.
-    EXPECT_LT(p.Y() - 26, 256);
-    EXPECT_GT(p.Y(), 256 + 26 - 2 * 17);
+    EXPECT_LT(p.y - 26, 256);
+    EXPECT_GT(p.y, 256 + 26 - 2 * 17);
     EXPECT_EQ(Pauses(), std::vector<int32_t>(8, 125));
 }
 
@@ -354,8 +354,8 @@ TEST_F(HeroActions, ALedgeOverTheMapBottomEndsTheFall)
     Step(300);
     EXPECT_FALSE(p.Leaping);
     EXPECT_TRUE(OnFoot(p));
-    EXPECT_LE(p.Y() + 36, 9 * 32 - 1);
-    EXPECT_EQ(TestBox(p.X(), p.Y(), p.box, world->LevelMap.get(), 4), kBoxFree);
+    EXPECT_LE(p.y + 36, 9 * 32 - 1);
+    EXPECT_EQ(TestBox(p.x, p.y, p.box, world->LevelMap.get(), 4), kBoxFree);
     EXPECT_TRUE(loads.empty());
 }
 

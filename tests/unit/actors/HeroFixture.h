@@ -120,8 +120,9 @@ protected:
         };
         gHeroHooks().startEnding = [this] { ++endingStarted; };
         SetPresenter(&presenter_);
-        gHeroHooks().loadLevel = [this](tPlayer&, std::string_view level, int32_t sx, int32_t sy) {
-            loads.push_back({std::string(level), sx, sy});
+        gHeroHooks().loadNeighbour = [this](tPlayer&, MapEdge edge) {
+            const NeighbourLevel next = NeighbourOf(*world->LevelMap, edge);
+            loads.push_back({next.level, next.shiftX, next.shiftY});
             return acceptLoads;
         };
         gHeroHooks().readLevelTable = [](std::string_view) -> std::optional<std::vector<std::string>> {

@@ -26,10 +26,10 @@ TEST_F(HeroCore, StartsAtLevelOneFromTheLevelTable)
     tPlayer& p = PlaceHero(200, 200);
     EXPECT_EQ(p.kind, 1);
     EXPECT_EQ(p.persistence, 69);
-    EXPECT_EQ(p.LevelValue(), 1);
-    EXPECT_EQ(p.MaxHitPointsValue(), 40);
-    EXPECT_EQ(p.HitPointsValue(), 40);
-    EXPECT_EQ(p.MagicPointsValue(), 20);
+    EXPECT_EQ(p.Level, 1);
+    EXPECT_EQ(p.MaxHitPoints, 40);
+    EXPECT_EQ(p.HitPoints, 40);
+    EXPECT_EQ(p.MagicPoints, 20);
     EXPECT_EQ(p.BaseAttack, 3);
     EXPECT_EQ(p.NextExperience, 100);
     EXPECT_EQ(p.box.left, -13);
@@ -39,8 +39,8 @@ TEST_F(HeroCore, StartsAtLevelOneFromTheLevelTable)
     p.HitPoints = 3;
     p.Experience = 100;
     Step();
-    EXPECT_EQ(p.LevelValue(), 2);
-    EXPECT_EQ(p.HitPointsValue(), 55);
+    EXPECT_EQ(p.Level, 2);
+    EXPECT_EQ(p.HitPoints, 55);
 }
 
 TEST_F(HeroCore, WalksBySpeedAndStopsAtAWall)
@@ -48,16 +48,16 @@ TEST_F(HeroCore, WalksBySpeedAndStopsAtAWall)
     tPlayer& p = PlaceHero(200, 200);
     Hold(vk::Right);
     Step(3); // standing to walking, then two steps
-    EXPECT_EQ(p.X(), 208);
-    EXPECT_EQ(p.FacingValue(), 1);
+    EXPECT_EQ(p.x, 208);
+    EXPECT_EQ(p.Facing, 1);
     EXPECT_EQ(p.StepX, 1);
     // A wall column at col 9 (x 288..319): the box's right edge (x + 13) may not enter it.
     for (int32_t r = 0; r < 20; ++r)
         Set(9, r, kWall);
     Step(40);
-    EXPECT_LE(p.X() + 13, 287);
-    EXPECT_GE(p.X() + 13, 287 - 4);
-    EXPECT_EQ(p.Y(), 200);
+    EXPECT_LE(p.x + 13, 287);
+    EXPECT_GE(p.x + 13, 287 - 4);
+    EXPECT_EQ(p.y, 200);
     Release(vk::Right);
     Step(2);
     EXPECT_EQ(p.action, p.WaitAction);
@@ -72,11 +72,11 @@ TEST_F(HeroCore, SlidesDiagonallyPastACorner)
     p.y = 224 - 36 + 2; // feet 2 pixels into the wall's first row
     p.x = 224 - 13 - 1;
     Hold(vk::Right);
-    const int32_t y0 = p.Y();
+    const int32_t y0 = p.y;
     Step(2); // standing to walking, then the step
     // Right is blocked, the diagonal up-right step is free: the hero goes round the corner.
-    EXPECT_EQ(p.X(), 224 - 14 + 4);
-    EXPECT_EQ(p.Y(), y0 - 4);
+    EXPECT_EQ(p.x, 224 - 14 + 4);
+    EXPECT_EQ(p.y, y0 - 4);
 }
 
 TEST_F(HeroCore, YakWalksThroughWalls)
@@ -89,7 +89,7 @@ TEST_F(HeroCore, YakWalksThroughWalls)
     EXPECT_TRUE(p.NoClip);
     Hold(vk::Right);
     Step(20);
-    EXPECT_GT(p.X(), 260);
+    EXPECT_GT(p.x, 260);
     EXPECT_FALSE(gWalkThrough); // the switch holds only inside the hero's own test
 }
 
@@ -98,21 +98,21 @@ TEST_F(HeroCore, TypedCodes)
     tPlayer& p = PlaceHero(200, 200);
     Type("xxMariGold");
     Step();
-    EXPECT_EQ(p.HitPointsValue(), 1492);
+    EXPECT_EQ(p.HitPoints, 1492);
     EXPECT_EQ(gKeyBuff.count(), 0);
     Type("tidal");
     Step();
-    EXPECT_EQ(p.MagicPointsValue(), 777);
+    EXPECT_EQ(p.MagicPoints, 777);
     Type("VAULT");
     Step();
-    EXPECT_EQ(p.MoneyValue(), 9999);
+    EXPECT_EQ(p.Gold, 9999);
     for (int expected : {8, 16, 32, 32, 32, 32}) {
         Type("husk");
         Step();
         EXPECT_EQ(p.Speed, expected);
     }
     p.AddGold(70000);
-    EXPECT_EQ(p.MoneyValue(), 65535);
+    EXPECT_EQ(p.Gold, 65535);
 }
 
 TEST_F(HeroCore, OpensADoorBlockInFront)
@@ -167,8 +167,8 @@ TEST_F(HeroCore, MapEdgesAskForTheNeighbour)
         EXPECT_EQ(loads[0].level, c.level);
         EXPECT_EQ(loads[0].shiftX, c.shiftX);
         EXPECT_EQ(loads[0].shiftY, c.shiftY);
-        EXPECT_EQ(p.X(), c.endX);
-        EXPECT_EQ(p.Y(), c.endY);
+        EXPECT_EQ(p.x, c.endX);
+        EXPECT_EQ(p.y, c.endY);
     }
 }
 
@@ -179,8 +179,8 @@ TEST_F(HeroCore, AnEdgeWithoutANeighbourKeepsTheHeroOnTheMap)
     Hold(vk::Left);
     Step(5);
     EXPECT_FALSE(loads.empty());
-    EXPECT_GE(p.X() - 13, 0);
-    EXPECT_EQ(p.Y(), 300);
+    EXPECT_GE(p.x - 13, 0);
+    EXPECT_EQ(p.y, 300);
 }
 
 TEST_F(HeroCore, CameraFollowsAndStaysOnTheMap)
@@ -217,12 +217,12 @@ TEST_F(HeroCore, GetsOutOfAWallOnePixelAStep)
     tPlayer& p = PlaceHero(6 * 32, 6 * 32 - 20);
     Step();
     ASSERT_NE(p.UnstickX, kUnstickNone);
-    const int32_t x0 = p.X(), y0 = p.Y();
+    const int32_t x0 = p.x, y0 = p.y;
     Step();
-    EXPECT_EQ(std::abs(p.X() - x0), 1);
-    EXPECT_EQ(std::abs(p.Y() - y0), 1);
+    EXPECT_EQ(std::abs(p.x - x0), 1);
+    EXPECT_EQ(std::abs(p.y - y0), 1);
     Step(200);
-    EXPECT_EQ(TestBox(p.X(), p.Y(), p.box, world->LevelMap.get(), 4), kBoxFree);
+    EXPECT_EQ(TestBox(p.x, p.y, p.box, world->LevelMap.get(), 4), kBoxFree);
     EXPECT_EQ(p.UnstickX, kUnstickNone);
 }
 
@@ -235,7 +235,7 @@ TEST_F(HeroCore, StuckOnAMapWithoutRoomGivesUp)
     tPlayer& p = PlaceHero(48, 40);
     Step(3);
     EXPECT_EQ(p.UnstickX, kUnstickNone);
-    EXPECT_EQ(p.X(), 48);
+    EXPECT_EQ(p.x, 48);
 }
 
 TEST_F(HeroCore, RapidsPushTheHeroDownstream)
@@ -245,10 +245,10 @@ TEST_F(HeroCore, RapidsPushTheHeroDownstream)
             Set(c, r, kWater);
     tPlayer& p = PlaceHero(200, 200);
     Step();
-    EXPECT_EQ(p.Y(), 200);
+    EXPECT_EQ(p.y, 200);
     p.Rapids = true;
     Step(2);
-    EXPECT_EQ(p.Y(), 206);
+    EXPECT_EQ(p.y, 206);
 }
 
 TEST_F(HeroCore, StatusBarShowsTheNumbers)
@@ -286,14 +286,14 @@ TEST_F(HeroCore, WaterTintsTheLowerBody)
     const auto drawn = [&] {
         FillImage(ScreenImage(), 0);
         p.draw();
-        return std::pair{ScreenImage().at(p.X(), p.Y()), ScreenImage().at(p.X(), p.Y() + 20)};
+        return std::pair{ScreenImage().at(p.x, p.y), ScreenImage().at(p.x, p.y + 20)};
     };
     const auto dry = drawn();
     EXPECT_EQ(dry.first, FrameColour(0x1300, 0));
     EXPECT_EQ(dry.second, FrameColour(0x1300, 0));
     // The tile under (x + width / 2, y + height / 2) decides; the tint starts 41 rows below the
     // frame's top (y - 32 + 41) and reaches its bottom.
-    Set((p.X() + 8) / 32, (p.Y() + 15) / 32, kWater);
+    Set((p.x + 8) / 32, (p.y + 15) / 32, kWater);
     const auto wet = drawn();
     EXPECT_EQ(wet.first, FrameColour(0x1300, 0));
     EXPECT_NE(wet.second, FrameColour(0x1300, 0));
@@ -374,7 +374,7 @@ TEST_F(HeroCore, ShakeFlagReachesTheFrameLoop)
     ASSERT_NE(made, nullptr);
     auto* p = dynamic_cast<tPlayer*>(made.get());
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->X(), 100);
+    EXPECT_EQ(p->x, 100);
     EXPECT_FALSE(HeroShakesScreen(*p));
     p->ShakeScreen = true;
     EXPECT_TRUE(HeroShakesScreen(*p));
