@@ -1,4 +1,4 @@
-#include "HeroFixture.h"
+#include "actors/HeroFixture.h"
 
 #include "platform/KeyCodes.h"
 #include "platform/Random.h"

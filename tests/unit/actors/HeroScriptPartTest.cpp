@@ -1,7 +1,7 @@
 // The level-script statements that act on the hero, run through the interpreter against a hero
 // in the world, and their refusal while the world has no hero.
 
-#include "HeroFixture.h"
+#include "actors/HeroFixture.h"
 
 #include "actors/hero/HeroScriptPart.h"
 #include "levels/Script.h"

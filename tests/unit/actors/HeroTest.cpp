@@ -1,4 +1,4 @@
-#include "HeroFixture.h"
+#include "actors/HeroFixture.h"
 #include "shell/Modules.h"
 
 #include "media/Font.h"

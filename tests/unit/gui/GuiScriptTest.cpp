@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "gui/GuiFixture.h"
 
 #include "gui/TBar.h"
 #include "gui/TButtonList.h"

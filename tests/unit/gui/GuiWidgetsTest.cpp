@@ -1,4 +1,4 @@
-#include "GuiFixture.h"
+#include "gui/GuiFixture.h"
 
 #include "gui/TButton.h"
 #include "gui/TButtonList.h"

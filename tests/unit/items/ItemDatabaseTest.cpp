@@ -1,6 +1,6 @@
 // The item database: item lists, and the record of every item loaded that the inventory relies on
 // when the current level's list lacks an item.
-#include "ItemFixtures.h"
+#include "items/ItemFixtures.h"
 #include "items/ItemDatabase.h"
 #include "media/MediaFixtures.h"
 #include "platform/Log.h"

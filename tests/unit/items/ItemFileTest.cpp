@@ -1,6 +1,6 @@
 // The item file reader: every field where the game expects it, the files it refuses and what it
 // mends.
-#include "ItemFixtures.h"
+#include "items/ItemFixtures.h"
 #include "items/ItemFile.h"
 #include "platform/Log.h"
 

@@ -1,5 +1,5 @@
 // tItemmList: stacking by key, lookups, removal, saturation and the saved inventory lines.
-#include "ItemFixtures.h"
+#include "items/ItemFixtures.h"
 #include "items/tItemmList.h"
 
 #include <gtest/gtest.h>

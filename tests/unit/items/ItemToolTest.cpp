@@ -1,6 +1,6 @@
 // tarvek-item as modders run it: a source compiles to the file the game reads, decompiles to the
 // same text, and what the game would refuse or change is refused with its line.
-#include "ItemFixtures.h"
+#include "items/ItemFixtures.h"
 #include "items/ItemFile.h"
 #include "tools/ToolTestSupport.h"
 

@@ -1,5 +1,5 @@
 // Items lying in the world: what the factory may place, their pictures and their drawing.
-#include "ItemFixtures.h"
+#include "items/ItemFixtures.h"
 #include "items/tResource.h"
 #include "media/Display.h"
 #include "media/MediaFixtures.h"

@@ -1,6 +1,6 @@
 #include "media/Font.h"
 
-#include "MediaFixtures.h"
+#include "media/MediaFixtures.h"
 #include "media/PixelFormat.h"
 #include "media/Vsp16.h"
 

@@ -1,8 +1,8 @@
 // PCX files of another program (ImageMagick) decode to exactly the colours that went in, in each
 // form it writes; and the forms it does not write, made by hand, read as ImageMagick reads them.
 
-#include "MediaFixtures.h"
-#include "PcxFixtures.h"
+#include "media/MediaFixtures.h"
+#include "media/PcxFixtures.h"
 #include "media/Image.h"
 #include "media/Pcx.h"
 #include "media/PixelFormat.h"

@@ -1,6 +1,6 @@
 #include "media/ImageList.h"
 
-#include "MediaFixtures.h"
+#include "media/MediaFixtures.h"
 #include "media/PixelFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "media/MemFile.h"
 
-#include "MediaFixtures.h"
+#include "media/MediaFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The game and the picture tool read PCX files through one reader: the same files are pictures
 // to both, with the same pixels, and the tool says why it refuses the others.
-#include "MediaFixtures.h"
-#include "PcxFixtures.h"
+#include "media/MediaFixtures.h"
+#include "media/PcxFixtures.h"
 #include "PcxWriter.h"
 #include "media/Pcx.h"
 #include "media/PixelFormat.h"

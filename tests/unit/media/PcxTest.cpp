@@ -1,7 +1,7 @@
 #include "media/Pcx.h"
 
-#include "MediaFixtures.h"
-#include "PcxFixtures.h"
+#include "media/MediaFixtures.h"
+#include "media/PcxFixtures.h"
 #include "media/PixelFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "media/Stuff.h"
 
-#include "MediaFixtures.h"
+#include "media/MediaFixtures.h"
 #include "StuffWriter.h"
 #include "media/PixelFormat.h"
 

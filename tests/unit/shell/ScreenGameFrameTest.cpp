@@ -1,7 +1,7 @@
 // The in-game frame procedure over a stand-in world: the 25 ms world step, the draw pacing by
 // the last draw's duration, the order of a drawn frame, and the shakes.
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 
 #include "platform/Random.h"
 #include "shell/GameFrame.h"

@@ -1,9 +1,9 @@
 // The main and options menus: the cursor's limits, the choices, resuming a game and the dead
 // hero's world.
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 
-#include "sound/WaveFixture.h"
+#include "media/WaveFixture.h"
 
 #include "media/Wave.h"
 

@@ -1,9 +1,9 @@
 // The timed sequences on the virtual clock: the title pictures, the story, the opening
 // animation, the credits and the ending, with their music and the ending's one sound.
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 
-#include "sound/WaveFixture.h"
+#include "media/WaveFixture.h"
 
 #include "media/Wave.h"
 #include "platform/Events.h"

@@ -1,7 +1,7 @@
 // The start-up: the start configuration, the archives the game cannot start without, and the
 // idle pass.
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 
 #include "StuffWriter.h"
 

@@ -2,7 +2,7 @@
 // The shell's screens without a window: the virtual clock, the stand-in pad, the fake mixer and a
 // data folder with the music files, and every piece of shell state fresh for each test.
 
-#include "sound/FakeAudio.h"
+#include "media/FakeAudio.h"
 #include "shell/ScreenNames.h"
 #include "support/GameGlobals.h"
 

@@ -1,7 +1,7 @@
 // tarvek-lint --data finds scripts, members and files as the game does: loose files of the data
 // folder win over archive members, names ignore letter case.
 #include "StuffWriter.h"
-#include "ToolTestSupport.h"
+#include "tools/ToolTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // documents where a Linux desktop looks for them.
 #include "Png.h"
 #include "ToolCommand.h"
-#include "ToolTestSupport.h"
+#include "tools/ToolTestSupport.h"
 
 #include <gtest/gtest.h>
 

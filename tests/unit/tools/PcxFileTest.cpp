@@ -1,5 +1,5 @@
 #include "PcxWriter.h"
-#include "ToolTestSupport.h"
+#include "tools/ToolTestSupport.h"
 
 #include <gtest/gtest.h>
 

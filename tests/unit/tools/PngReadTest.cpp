@@ -1,5 +1,5 @@
 #include "Png.h"
-#include "ToolTestSupport.h"
+#include "tools/ToolTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

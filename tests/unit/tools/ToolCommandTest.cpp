@@ -1,7 +1,7 @@
 // The tools' command lines, run as built.
 
 #include "PcxWriter.h"
-#include "ToolTestSupport.h"
+#include "tools/ToolTestSupport.h"
 #include "Vsp16Writer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ToolTestSupport.h"
+#include "tools/ToolTestSupport.h"
 #include "Vsp16Writer.h"
 
 #include <gtest/gtest.h>

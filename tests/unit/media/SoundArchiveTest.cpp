@@ -1,4 +1,4 @@
-#include "SoundFixture.h"
+#include "media/SoundFixture.h"
 #include "support/GameGlobals.h"
 
 #include "media/MediaFixtures.h"

@@ -1,6 +1,6 @@
 // The MIDI synthesiser itself, driven by hand as the audio thread drives it: no device needed.
 
-#include "MidiFixture.h"
+#include "platform/MidiFixture.h"
 
 #include "platform/Audio.h"
 #include "platform/MidiSynth.h"

@@ -1,4 +1,4 @@
-#include "SoundFixture.h"
+#include "media/SoundFixture.h"
 #include "media/SoundList.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "WorldFixture.h"
+#include "levels/WorldFixture.h"
 
 #include "media/Music.h"
 #include "media/SoundList.h"
 #include "media/Wave.h"
-#include "sound/FakeAudio.h"
-#include "sound/WaveFixture.h"
+#include "media/FakeAudio.h"
+#include "media/WaveFixture.h"
 #include "media/Ambient.h"
 
 namespace tarvek {

@@ -1,4 +1,4 @@
-#include "FakeAudio.h"
+#include "media/FakeAudio.h"
 
 #include "media/Music.h"
 #include "platform/Events.h"

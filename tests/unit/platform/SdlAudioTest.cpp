@@ -1,6 +1,6 @@
 // The SDL_mixer backend itself, on SDL's dummy and disk drivers.
 
-#include "MidiFixture.h"
+#include "platform/MidiFixture.h"
 
 #include "platform/Audio.h"
 #include "platform/MidiSynth.h"

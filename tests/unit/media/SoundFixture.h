@@ -2,9 +2,9 @@
 // A sound list over the fake mixer, with a table of WAV members it can load and a count of the
 // loads, and the shared flags put back after each test.
 
-#include "FakeAudio.h"
+#include "media/FakeAudio.h"
 #include "support/GameGlobals.h"
-#include "WaveFixture.h"
+#include "media/WaveFixture.h"
 
 #include "media/SoundList.h"
 #include "media/Display.h"

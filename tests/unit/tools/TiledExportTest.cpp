@@ -1,5 +1,5 @@
 // Maps and tile sets exported for Tiled come back through the importers as the same files.
-#include "MapBytes.h"
+#include "levels/MapBytes.h"
 #include "TilesWriter.h"
 #include "TmxExport.h"
 #include "TmxImport.h"

@@ -1,4 +1,4 @@
-#include "SoundFixture.h"
+#include "media/SoundFixture.h"
 
 #include "media/Ambient.h"
 #include "platform/Random.h"

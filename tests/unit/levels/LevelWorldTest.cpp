@@ -1,4 +1,4 @@
-#include "WorldFixture.h"
+#include "levels/WorldFixture.h"
 
 #include "levels/LevelWorld.h"
 #include "shell/Modules.h"

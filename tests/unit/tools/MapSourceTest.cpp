@@ -1,5 +1,5 @@
 #include "MapSource.h"
-#include "maptools/MapBytes.h"
+#include "levels/MapBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MapSource.h"
 #include "TmxImport.h"
-#include "maptools/MapBytes.h"
+#include "levels/MapBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WorldFixture.h"
+#include "levels/WorldFixture.h"
 
 #include "media/PixelFormat.h"
 #include "media/Resources.h"

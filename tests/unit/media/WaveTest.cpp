@@ -1,5 +1,5 @@
-#include "FakeAudio.h"
-#include "WaveFixture.h"
+#include "media/FakeAudio.h"
+#include "media/WaveFixture.h"
 
 #include "media/Wave.h"
 
