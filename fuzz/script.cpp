@@ -3,7 +3,7 @@
 // other members; a host answers every statement. Runs must end, the save lines of what the
 // scripts left must run again as a saved game, and the checker must read the text too.
 #include "levels/Script.h"
-#include "levels/ScriptLint.h"
+#include "ScriptLint.h"
 #include "media/TextLines.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The lint's check of menu-screen scripts (".txt" files of the GUI archive).
 
-#include "levels/ScriptLint.h"
+#include "ScriptLint.h"
 
 #include <filesystem>
 #include <optional>

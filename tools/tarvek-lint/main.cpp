@@ -2,7 +2,7 @@
 // the file, the line and what is wrong. Exits 1 when it found a problem, 2 on bad usage.
 
 #include "GuiCheck.h"
-#include "levels/ScriptLint.h"
+#include "ScriptLint.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
 #include "platform/AsciiCase.h"

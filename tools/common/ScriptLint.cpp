@@ -1,4 +1,4 @@
-#include "levels/ScriptLint.h"
+#include "ScriptLint.h"
 
 #include "levels/Script.h"
 #include "levels/ScriptStatements.h"

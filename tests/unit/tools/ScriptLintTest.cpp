@@ -1,4 +1,4 @@
-#include "levels/ScriptLint.h"
+#include "ScriptLint.h"
 
 #include "levels/StuffBytes.h"
 #include "media/TextLines.h"
