@@ -2,6 +2,7 @@
 
 #include "levels/VarList.h"
 #include "platform/AsciiCase.h"
+#include "world/Kinds.h"
 
 #include <array>
 
@@ -192,9 +193,11 @@ std::string_view ConditionText(std::string_view rest)
     return TrimBlanks(rest);
 }
 
-bool KillObjAccepts(int kind)
+bool KillObjAccepts(int code)
 {
-    return kind == 11 || kind == 12 || kind == 99 || (kind >= 100 && kind <= 108) || kind == 110 || kind == 111;
+    return code == kind::Warp || code == kind::Healing || code == kind::WarpPlain ||
+           (code >= kind::FirstEventField && code <= kind::OwnedItemsDoor) || code == kind::ActionMessage ||
+           code == kind::TouchMessage;
 }
 
 bool IsSafeMemberName(std::string_view name)

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "shell/GameState.h"
 #include "world/View.h"
+#include "world/Kinds.h"
 #include "world/tobjlist.h"
 
 namespace tarvek {
@@ -57,7 +58,7 @@ void GameFrame()
     if (world && world->HasMap()) {
         ++gView.frameCounter;
         tobjlist& objects = world->Objects();
-        if (tobj* hero = objects.FindKind(1); hero && HeroShakesScreen(*hero)) {
+        if (tobj* hero = objects.FindKind(kind::Hero); hero && HeroShakesScreen(*hero)) {
             const int32_t dx = Random(30) - 15;
             gView.x += dx;
             gView.cameraX += dx;

@@ -21,6 +21,7 @@ inline constexpr uint16_t ConditionWarp = 14;
 inline constexpr uint16_t ConditionTalk = 15;
 inline constexpr uint16_t Money = 17;
 inline constexpr uint16_t WarpPlain = 99;
+inline constexpr uint16_t FirstEventField = 100; // event fields have kinds from here on
 inline constexpr uint16_t HurtField = 101;
 inline constexpr uint16_t OneShotScript = 102;
 inline constexpr uint16_t Bed = 103;

@@ -28,7 +28,7 @@ bool tPickUp::BellSlide(int32_t px, int32_t py)
         return false;
     if (px >= 0 && px / 32 == 12)
         if (tobjlist* objects = WorldObjects())
-            if (tobj* teleport = objects->FindKind(99))
+            if (tobj* teleport = objects->FindKind(kind::WarpPlain))
                 teleport->y += 50;
     const TTile* t = TileRecordAt(px, py);
     owner.SetTileAt(px, py, t ? t->ReplaceList[0] : 0);
