@@ -1,5 +1,7 @@
 #include "GridBook.h"
 
+#include "platform/AsciiCase.h"
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -72,7 +74,7 @@ const Canvas& GridBook::operator[](std::string_view name) const {
 int PixelFont::measure(std::string_view text, int scale) const {
     int w = 0;
     for (char ch : text) {
-        std::string key(1, static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+        std::string key(1, UpperAscii(ch));
         w += (glyphs_.has(key) ? glyphs_[key].width() : 3) * scale + scale;
     }
     return w > 0 ? w - scale : 0;
@@ -80,7 +82,7 @@ int PixelFont::measure(std::string_view text, int scale) const {
 
 void PixelFont::draw(Canvas& canvas, int x, int y, std::string_view text, int scale, Rgba colour) const {
     for (char ch : text) {
-        std::string key(1, static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+        std::string key(1, UpperAscii(ch));
         if (!glyphs_.has(key)) { x += 4 * scale; continue; }
         const Canvas& g = glyphs_[key];
         for (int j = 0; j < g.height(); ++j)

@@ -4,6 +4,7 @@
 
 #include "actors/hero/HeroActions.h"
 #include "actors/hero/HeroInternal.h"
+#include "platform/AsciiCase.h"
 #include "levels/Session.h"
 #include "levels/World.h"
 #include "media/Display.h"
@@ -31,7 +32,7 @@ std::string TypedTail(size_t n)
         return {};
     typed.erase(0, typed.size() - n);
     std::transform(typed.begin(), typed.end(), typed.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+                   [](char c) { return UpperAscii(c); });
     return typed;
 }
 
