@@ -60,7 +60,11 @@ size_t FitLine(std::string_view text, size_t start, int32_t width, const GlyphFo
         return take;
     if (start >= text.size())
         return 0;
-    return fitting > 0 ? fitting : 1;
+    // A word wider than the line is cut; a blank right after the cut goes with it, so the next
+    // line does not start with one.
+    const size_t cut = fitting > 0 ? fitting : 1;
+    const size_t after = start + cut;
+    return after < text.size() && (text[after] == ' ' || text[after] == kLineBreakMark) ? cut + 1 : cut;
 }
 
 std::vector<TextLine> LayoutLines(std::string_view text, int32_t width, const GlyphFont& font)
