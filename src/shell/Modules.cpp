@@ -11,6 +11,9 @@
 #include "levels/LevelWorld.h"
 #include "levels/ScriptMembers.h"
 #include "levels/Session.h"
+#include "levels/text/ModalDisplay.h"
+#include "levels/text/TextScriptPart.h"
+#include "levels/text/Typewriter.h"
 #include "media/Resources.h"
 #include "media/Stuff.h"
 #include "shell/GameState.h"
@@ -32,6 +35,7 @@ void InstallLevelHooks(std::vector<std::string> params)
         auto world = std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
         tworld& levels = *world->Tworld();
         levels.ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(levels));
+        levels.ScriptHostOfWorld().Add(std::make_unique<TextScriptPart>(levels.Context().members));
         return world;
     };
     hooks.makeHero = [](int32_t x, int32_t y) -> std::unique_ptr<tobj> { return std::make_unique<tTeenPlayer>(x, y); };
@@ -54,6 +58,7 @@ void InstallHeroHooks()
         return StuffScriptMembers(*gRes.levelArchive).ReadLines(name);
     };
     hooks.levelName = [] { return ActiveWorld() ? ActiveWorld()->Info.LevelFile : std::string(); };
+    hooks.showDialogue = [](std::string_view text) { ShowDialogue(text); };
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
 }
@@ -77,6 +82,8 @@ void InstallHarnessHooks()
 {
     HarnessHooks& hooks = gHarnessHooks();
     hooks.screenName = []() -> std::string {
+        if (TextDisplayRunning())
+            return "dialogue";
         const char* name = ScreenNameOf(gGame.screenProc);
         return name ? name : "none";
     };

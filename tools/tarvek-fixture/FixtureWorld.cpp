@@ -189,6 +189,12 @@ std::string PlayerInfo()
     return text;
 }
 
+// Eight lines (two pages of the box), one of them a word too long for a line.
+constexpr std::string_view kLibraryMessage =
+    "The library of the fixture world.^Every shelf holds a book of tests,^and every test a small picture. "
+    "A long word: abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghij^Line five of the first "
+    "page.^The second page begins here.^Press a key to read the book.";
+
 } // namespace
 
 std::vector<StuffEntry> WorldMembers()
@@ -203,7 +209,7 @@ std::vector<StuffEntry> WorldMembers()
                                                "inc(visits)\r\nrapids(false)\r\n"))});
     const char* names[] = {"west", "east", "north", "south"};
     const char* back[] = {"right = \"start\"\r\nleft = \"grave\"\r\n", "left = \"start\"\r\nright = \"win\"\r\n",
-                          "down = \"start\"\r\n", "up = \"start\"\r\n"};
+                          "down = \"start\"\r\nup = \"library\"\r\n", "up = \"start\"\r\n"};
     for (int i = 0; i < 4; ++i) {
         m.push_back({std::string(names[i]) + ".map", Neighbour(i).MapBytes()});
         // The pool in the south runs as rapids: it carries the hero downstream.
@@ -211,6 +217,14 @@ std::vector<StuffEntry> WorldMembers()
     }
     m.push_back({"win.map", Neighbour(3).MapBytes()});
     m.push_back({"win.lvl", Text(LevelScript("win", "left = \"east\"\r\n", "gamewin = true\r\n"))});
+    // Past the north one: its script shows a message of two pages, a book page and an
+    // animation as the level loads, one after the other.
+    m.push_back({"library.map", Neighbour(1).MapBytes()});
+    m.push_back({"library.lvl", Text(LevelScript("library", "down = \"north\"\r\n",
+                                                 "displaytypetext(" + std::string(kLibraryMessage) + ")\r\n"
+                                                 "displaybook(library, 1, book, text, 20, 2)\r\n"
+                                                 "displayanim(candle, 300, 300, 0, true)\r\n"))});
+    m.push_back({"library.talk", Text("never shown\r\nThe first page of the book.\r\n")});
     m.push_back({"grave.map", Neighbour(0).MapBytes()});
     m.push_back({"grave.lvl", Text(LevelScript("grave", "right = \"west\"\r\n", "addhealth(-1000)\r\n"))});
     return m;
@@ -291,7 +305,30 @@ std::vector<Vsp16Frame> GameOverPicture()
     return {f};
 }
 
+// A book page nearly as big as the screen: paper with lines of writing.
+Vsp16Frame BookPage()
+{
+    Vsp16Frame f = SolidFrame(600, 470, Pack565(230, 215, 180));
+    FillRect(f, 0, 0, 600, 6, Pack565(120, 70, 30));
+    for (int line = 0; line < 16; ++line)
+        FillRect(f, 40, 40 + 26 * line, 560 - 37 * (line % 5), 46 + 26 * line, Pack565(50, 40, 30));
+    return f;
+}
+
 } // namespace
+
+std::vector<SpriteFile> TextDisplaySprites()
+{
+    // Frame 0 of an animation is never shown: it is white, so a capture would give it away.
+    std::vector<Vsp16Frame> candle{SolidFrame(24, 40, Pack565(250, 250, 250))};
+    for (int i = 1; i < 4; ++i) {
+        Vsp16Frame f = SolidFrame(24, 40, 0);
+        FillRect(f, 8, 16, 16, 40, Pack565(220, 200, 150));
+        FillRect(f, 10 - i, 12 - 3 * i, 14 + i, 16, Pack565(250, 120 + 40 * i, 20));
+        candle.push_back(std::move(f));
+    }
+    return {{"book", {BookPage()}}, {"candle", candle}};
+}
 
 std::vector<SpriteFile> HeroSprites()
 {

@@ -39,4 +39,7 @@ struct SpriteFile {
 // The hero's sets ("tarvek", "t-run", ...), his status-bar pictures and the game-over picture.
 std::vector<SpriteFile> HeroSprites();
 
+// The pictures of the library's book page and animation.
+std::vector<SpriteFile> TextDisplaySprites();
+
 } // namespace tarvek

@@ -281,7 +281,8 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const SpriteFile& sprite : HeroSprites())
-        ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites()})
+        for (const SpriteFile& sprite : sprites)
+            ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;
 }
