@@ -25,15 +25,7 @@ TTile TileFromRecord(const TileRecordData& r)
     t.Shape = r.Shape;
     t.GroundKind = r.GroundKind;
     t.FrameCount = CopyList(r.Frames, t.AnimList, 1);
-    t.OverFlag = r.OverFlag;
-    t.OverFlag2 = r.OverFlag2;
-    t.Liftable = r.Liftable;
-    t.Cuttable = r.Cuttable;
-    t.Burnable = r.Burnable;
-    t.FlyOver = r.FlyOver;
-    t.Door = r.Door;
-    t.LedgeDirection = r.LedgeDirection;
-    t.Spare = r.Spare;
+    static_cast<TTileFlags&>(t) = r;
     t.CutCount = CopyList(r.CutList, t.CutList, 0);
     t.ReplaceCount = CopyList(r.ReplaceList, t.ReplaceList, 0);
     if (r.picturedByGame()) {

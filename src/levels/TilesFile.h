@@ -22,20 +22,11 @@ namespace tarvek {
 
 inline constexpr int32_t kMaxTilePictureSide = 256;
 
-struct TileRecordData {
+struct TileRecordData : TTileFlags {
     int32_t TileNumber = 0;
     uint8_t Shape = 0;
     uint8_t GroundKind = 0;
     std::vector<uint16_t> Frames; // FrameCount is its size
-    uint8_t OverFlag = 0;
-    uint8_t OverFlag2 = 0;
-    uint8_t Liftable = 0;
-    uint8_t Cuttable = 0;
-    uint8_t Burnable = 0;
-    uint8_t FlyOver = 0;
-    uint8_t Door = 0;
-    uint8_t LedgeDirection = 0;
-    uint8_t Spare = 0;
     std::vector<uint16_t> CutList;     // CutCount is its size
     std::vector<uint16_t> ReplaceList; // ReplaceCount is its size
     int32_t pictureWidth = 0;          // 0 x 0: the record has no picture

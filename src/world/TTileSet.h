@@ -18,14 +18,9 @@ constexpr int32_t kMaxFrames = 20;
 constexpr int32_t kMaxCutList = 21;
 constexpr int32_t kMaxReplaceList = 21;
 
-struct TTile {
-    Image Picture;
-    int32_t TileNumber = 0;
-    uint8_t Shape = 0;
-    uint8_t GroundKind = 0;
-    uint8_t FrameCount = 0;
-    // Entry 0 is the tile's own number, entries 1..FrameCount the animation frames.
-    std::array<uint16_t, kMaxFrames + 1> AnimList{};
+// The one-byte attributes of a tile, as the tile-set file stores them one after the other; the
+// file's records and the tile table share them.
+struct TTileFlags {
     uint8_t OverFlag = 0;
     uint8_t OverFlag2 = 0;
     uint8_t Liftable = 0;
@@ -35,6 +30,17 @@ struct TTile {
     uint8_t Door = 0;
     uint8_t LedgeDirection = 0;
     uint8_t Spare = 0;
+    bool operator==(const TTileFlags&) const = default;
+};
+
+struct TTile : TTileFlags {
+    Image Picture;
+    int32_t TileNumber = 0;
+    uint8_t Shape = 0;
+    uint8_t GroundKind = 0;
+    uint8_t FrameCount = 0;
+    // Entry 0 is the tile's own number, entries 1..FrameCount the animation frames.
+    std::array<uint16_t, kMaxFrames + 1> AnimList{};
     uint8_t CutCount = 0;
     std::array<uint16_t, kMaxCutList> CutList{};
     uint8_t ReplaceCount = 0;
