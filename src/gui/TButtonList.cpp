@@ -248,26 +248,11 @@ void TButtonList::SlideRight()
     Report(next);
 }
 
-void TButtonList::SlideUp()
-{
-    if (nodes_.empty() || Columns() >= Count())
-        return;
-    if (marked_ >= 0)
-        Unselect(marked_);
-    marked_ = -1;
-    if (current_ < 0) {
-        Take(0);
-        updatesliderowcol();
-        return;
-    }
-    Release(current_);
-    const int32_t next = current_ - Columns() >= 0 ? current_ - Columns() : current_;
-    Take(next);
-    updatesliderowcol();
-    Report(next);
-}
+void TButtonList::SlideUp() { SlideRows(-1); }
 
-void TButtonList::SlideDown()
+void TButtonList::SlideDown() { SlideRows(1); }
+
+void TButtonList::SlideRows(int32_t rows)
 {
     if (nodes_.empty() || Columns() >= Count())
         return;
@@ -280,7 +265,9 @@ void TButtonList::SlideDown()
         return;
     }
     Release(current_);
-    const int32_t next = current_ + Columns() < Count() ? current_ + Columns() : current_;
+    // A move past the first or last row keeps the cursor where it is.
+    const int32_t wanted = current_ + rows * Columns();
+    const int32_t next = wanted >= 0 && wanted < Count() ? wanted : current_;
     Take(next);
     updatesliderowcol();
     Report(next);

@@ -109,6 +109,8 @@ public:
     int32_t Row = 0, Column = 0;
 
 private:
+    // Moves the cursor by whole rows (negative: up).
+    void SlideRows(int32_t rows);
     void Take(int32_t index);
     void Release(int32_t index);
     void Unselect(int32_t index);
