@@ -170,6 +170,8 @@ void TGUI::Stop()
         }
         ActiveObject = savedFocus_;
     }
+    // The click that closed the screen must not open the inventory at the hero's next step.
+    gMouse.clicked = false;
     gJoyDirections.ClearJoy();
     gJoyButtons.ClearJoy();
     gKeyBuff.ClearKey();

@@ -2,6 +2,8 @@
 
 #include "actors/HeroScriptPart.h"
 #include "actors/Player.h"
+#include "gui/GuiQuery.h"
+#include "gui/TGUI.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
@@ -13,6 +15,9 @@
 #include "levels/Session.h"
 #include "media/Resources.h"
 #include "media/Stuff.h"
+#include "platform/AsciiCase.h"
+#include "screens/HelpScreen.h"
+#include "screens/ScreenHooks.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
@@ -56,6 +61,16 @@ void InstallHeroHooks()
     hooks.levelName = [] { return ActiveWorld() ? ActiveWorld()->Info.LevelFile : std::string(); };
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
+    hooks.openHelp = [] { OpenHelpScreen(); };
+}
+
+void InstallScreens()
+{
+    ScreenHooks& hooks = gScreenHooks();
+    hooks.current = [] { return gGame.screenProc; };
+    hooks.install = [](ScreenProcedure proc) { gGame.screenProc = proc; };
+    SetHelpScreen(gScreens.help.get());
+    RegisterScreenName(HelpFrame, "help");
 }
 
 } // namespace
@@ -64,6 +79,7 @@ void InstallModules(std::span<const std::string> params)
 {
     InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
     InstallHeroHooks();
+    InstallScreens();
 }
 
 void UninstallModules()
@@ -71,14 +87,21 @@ void UninstallModules()
     gLevelHooks() = LevelHooks{};
     gHeroHooks() = HeroHooks{};
     gHarnessHooks() = HarnessHooks{};
+    SetHelpScreen(nullptr);
+    gScreenHooks() = ScreenHooks{};
 }
 
 void InstallHarnessHooks()
 {
     HarnessHooks& hooks = gHarnessHooks();
+    // The screen procedure's name; a menu screen running under a procedure without one answers
+    // with its script name in lower case.
     hooks.screenName = []() -> std::string {
-        const char* name = ScreenNameOf(gGame.screenProc);
-        return name ? name : "none";
+        if (const char* name = ScreenNameOf(gGame.screenProc))
+            return name;
+        if (GuiRunning())
+            return LowerAscii(RunningGuiScreenName());
+        return "none";
     };
     hooks.worldSteps = [] { return gGame.worldSteps; };
 }
