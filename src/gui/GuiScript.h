@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-class tStuff;
-
 namespace tarvek {
+
+class tStuff;
 
 enum class GuiProblem {
     Syntax,    // sections that do not close, statements in the wrong place
