@@ -133,8 +133,11 @@ bool TGUI::Start()
         BackgroundSaved = !SavedBackground.empty();
     }
     for (const auto& object : objects_)
-        if (TGUIVisObject* vis = object->AsVisible())
+        if (TGUIVisObject* vis = object->AsVisible()) {
+            // Every start shows what the script shows, whatever the last run left disabled.
+            vis->Enabled = vis->StartupEnabled;
             vis->ArmFromScript();
+        }
     running_ = true;
     aborted_ = false;
     gCurrentScreen = this;
@@ -170,6 +173,8 @@ void TGUI::Stop()
         }
         ActiveObject = savedFocus_;
     }
+    // The click that closed the screen must not open the inventory at the hero's next step.
+    gMouse.clicked = false;
     gJoyDirections.ClearJoy();
     gJoyButtons.ClearJoy();
     gKeyBuff.ClearKey();

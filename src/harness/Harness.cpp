@@ -1,5 +1,6 @@
 #include "harness/Harness.h"
 
+#include "gui/GuiQuery.h"
 #include "media/Display.h"
 #include "media/PixelFormat.h"
 #include "platform/Clock.h"
@@ -48,6 +49,23 @@ void SetStick(const std::string& dir)
 }
 
 std::string ToText(int64_t v) { return std::to_string(v); }
+
+// A widget's field as `expect gui` compares it; flags read 1 or 0.
+std::optional<std::string> GuiField(const std::string& name, const std::string& field)
+{
+    const std::optional<GuiWidgetState> state = RunningWidgetState(name);
+    if (!state)
+        return std::nullopt;
+    if (field == "text")
+        return state->text;
+    if (field == "selection")
+        return ToText(state->selection);
+    if (field == "enabled")
+        return ToText(state->enabled ? 1 : 0);
+    if (field == "visible")
+        return ToText(state->visible ? 1 : 0);
+    return ToText(state->focused ? 1 : 0);
+}
 
 } // namespace
 
@@ -184,8 +202,18 @@ void Harness::Run(const HarnessCommand& c)
         }
         resumeAt_ = now + static_cast<uint32_t>(c.text.size()) * kTypeMs;
         break;
+    case K::ClickWidget:
     case K::Click: {
         int x = static_cast<int>(c.a), y = static_cast<int>(c.b), button = c.right ? 2 : 1;
+        if (c.kind == K::ClickWidget) {
+            const std::optional<GuiWidgetRect> rect = RunningWidgetRect(c.text);
+            if (!rect) {
+                Fail(c, "no widget " + c.text + " on the running menu screen (" + RunningScreenName() + ")");
+                return;
+            }
+            x = rect->CentreX();
+            y = rect->CentreY();
+        }
         InjectMouseMove(x, y);
         InjectMouseButton(x, y, button, true);
         later(kPressMs, [x, y, button] { InjectMouseButton(x, y, button, false); });
@@ -218,6 +246,7 @@ void Harness::Run(const HarnessCommand& c)
         Expect(c, RunningScreenName(), "screen");
         break;
     }
+    case K::ExpectGui: Expect(c, GuiField(c.text, c.field), "gui " + c.text + " " + c.field); break;
     case K::ExpectLevel: Expect(c, gProbe->LevelName(), "level"); break;
     case K::ExpectVar: Expect(c, gProbe->Var(c.text), "var " + c.text); break;
     case K::ExpectHero: {

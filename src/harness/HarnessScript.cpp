@@ -120,6 +120,11 @@ std::string EscapeTyped(std::string_view text)
     return out;
 }
 
+bool IsGuiField(const std::string& field)
+{
+    return field == "text" || field == "selection" || field == "enabled" || field == "visible" || field == "focused";
+}
+
 HarnessParseResult ParseHarnessScript(const std::string& text)
 {
     HarnessParseResult result;
@@ -172,6 +177,21 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             if (c.text.empty()) {
                 fail("'type' needs text");
                 return result;
+            }
+        } else if (int64_t ignored = 0; cmd == "click" && w.size() >= 2 && !ParseInt(w[1], ignored) && w[1][0] != '-') {
+            // click NAME [right]: the widget of that name on the running menu screen.
+            c.kind = K::ClickWidget;
+            c.text = w[1];
+            if (w.size() > 3) {
+                fail("'click NAME' takes the widget's name and 'right' or nothing");
+                return result;
+            }
+            if (w.size() == 3) {
+                if (w[2] != "right") {
+                    fail("the mouse button is 'right' or left out, not '" + w[2] + "'");
+                    return result;
+                }
+                c.right = true;
             }
         } else if (cmd == "click" || cmd == "mousedown" || cmd == "mouseup" || cmd == "move") {
             c.kind = cmd == "click" ? K::Click : cmd == "mousedown" ? K::MouseDown : cmd == "mouseup" ? K::MouseUp : K::Move;
@@ -239,6 +259,29 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
                 c.text = w[2];
                 c.op = *op;
                 c.value = w[4];
+            } else if (what == "gui") {
+                c.kind = K::ExpectGui;
+                // A text may hold spaces: its words are joined again by single spaces.
+                const bool text = w.size() > 3 && w[3] == "text";
+                if (w.size() < 6 || (!text && w.size() > 6)) {
+                    fail(std::string("'expect gui' takes NAME FIELD OP VALUE") + (text ? "" : ", the value one word"));
+                    return result;
+                }
+                if (!IsGuiField(w[3])) {
+                    fail("a widget's fields are text, selection, enabled, visible and focused, not '" + w[3] + "'");
+                    return result;
+                }
+                auto op = ParseCompareOp(w[4]);
+                if (!op) {
+                    fail("unknown comparison '" + w[4] + "'");
+                    return result;
+                }
+                c.text = w[2];
+                c.field = w[3];
+                c.op = *op;
+                c.value = w[5];
+                for (size_t i = 6; i < w.size(); ++i)
+                    c.value += " " + w[i];
             } else {
                 fail("unknown expectation '" + what + "'");
                 return result;

@@ -15,11 +15,13 @@ enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual }
 struct HarnessCommand {
     enum class Kind {
         Wait, Step, Press, Hold, Down, Up, Type, Click, MouseDown, MouseUp, Move, PadButton, PadStick,
-        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Golden, Log, Quit
+        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Golden, Log, Quit,
+        ClickWidget, ExpectGui
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text;    // key name, file, text, screen, level, variable, field, item or kind
+    std::string text;    // key name, file, text, screen, level, variable, field, item, kind or widget
+    std::string field;   // the widget's field an `expect gui` reads
     int64_t a = 0;       // milliseconds, x, button number
     int64_t b = 0;       // y
     bool right = false;  // right mouse button
@@ -34,6 +36,8 @@ struct HarnessParseResult {
 };
 
 HarnessParseResult ParseHarnessScript(const std::string& text);
+// The fields `expect gui NAME FIELD OP VALUE` reads: text, selection, enabled, visible, focused.
+bool IsGuiField(const std::string& field);
 // Typed text as a `type` line holds it: spaces as "\s", backslashes doubled.
 std::string EscapeTyped(std::string_view text);
 std::optional<CompareOp> ParseCompareOp(const std::string& word);

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's own state: the window's mode and activity, the pacing of drawn frames, the world
-// steps taken, whether a menu screen runs, and the current screen procedure. What other modules
+// steps taken and the current screen procedure. Whether a menu screen runs is the GUI's own
+// answer (GuiRunning() in gui/TGUI.h), so the two can never disagree. What other modules
 // share lives with its owner: the session (levels/Session.h), the view (world/View.h), the
 // display, sound, music, ambience and mouse (media).
 
@@ -16,7 +17,6 @@ struct GameState {
     bool applicationActive = true;
     int32_t lastDrawDuration = 30; // ms the last drawing of a game frame took
     uint64_t worldSteps = 0;       // world steps since the start: recordings time play by them
-    bool guiRunning = false;
     ScreenProc screenProc = nullptr;
 };
 

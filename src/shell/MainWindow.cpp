@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "gui/TGUI.h"
 #include "media/Input.h"
 #include "media/SoundList.h"
 #include "platform/Events.h"
@@ -23,17 +24,34 @@ void FormKeyDown(int code)
 
 void FormKeyPress(int code) { gKeyBuff.AddKey(code, true); }
 
-void FormMouseDown(int x, int y, int /*button*/)
+// While a menu screen runs the mouse is its own; otherwise a press is the click the hero opens
+// the inventory on.
+void FormMouseDown(int x, int y, int button)
 {
-    gMouse.clicked = !gGame.guiRunning;
     gMouse.x = x;
     gMouse.y = y;
+    if (TGUI* screen = CurrentScreen()) {
+        gMouse.clicked = false;
+        screen->MouseDown(x, y, button);
+        return;
+    }
+    gMouse.clicked = true;
+}
+
+void FormMouseUp(int x, int y, int /*button*/)
+{
+    gMouse.x = x;
+    gMouse.y = y;
+    if (TGUI* screen = CurrentScreen())
+        screen->MouseUp(x, y);
 }
 
 void FormMouseMove(int x, int y)
 {
     gMouse.x = x;
     gMouse.y = y;
+    if (TGUI* screen = CurrentScreen())
+        screen->PointerMovedTo(x, y);
 }
 
 void FormActivate(bool active)
@@ -48,7 +66,7 @@ void FormActivate(bool active)
 
 void KeyTimerTimer()
 {
-    if (KeyPollingOn() && !gGame.guiRunning && gKeyBuff.count() >= 50)
+    if (KeyPollingOn() && !GuiRunning() && gKeyBuff.count() >= 50)
         gKeyBuff.ClearKey();
 }
 
@@ -65,7 +83,7 @@ void InstallMainWindowHandlers()
     h.keyPress = FormKeyPress;
     h.mouseDown = FormMouseDown;
     h.mouseMove = FormMouseMove;
-    h.mouseUp = [](int x, int y, int) { FormMouseMove(x, y); };
+    h.mouseUp = FormMouseUp;
     h.activate = FormActivate;
     SetWindowHandlers(std::move(h));
 }

@@ -8,6 +8,7 @@
 #include "media/Music.h"
 #include "media/Resources.h"
 #include "media/SoundList.h"
+#include "screens/HelpScreen.h"
 #include "shell/GameFrame.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
@@ -156,7 +157,7 @@ void OptionsMenu()
     if (key == kKeyEnter || (joy.pressed & kJoyButton3)) {
         ClearInputBuffers();
         switch (gShell.optionsIndex) {
-        case 0: break; // the help screen, once the menu-screen module builds it
+        case 0: OpenHelpScreen(); break;
         case 1: StartCredits(OptionsMenu); break;
         default: GoToMainMenu(); break;
         }

@@ -2,6 +2,8 @@
 
 #include "actors/hero/HeroScriptPart.h"
 #include "actors/hero/Player.h"
+#include "gui/GuiQuery.h"
+#include "gui/TGUI.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
@@ -16,6 +18,9 @@
 #include "levels/text/Typewriter.h"
 #include "media/Resources.h"
 #include "media/Stuff.h"
+#include "platform/AsciiCase.h"
+#include "screens/HelpScreen.h"
+#include "screens/ScreenHooks.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
@@ -61,6 +66,16 @@ void InstallHeroHooks()
     hooks.showDialogue = [](std::string_view text) { ShowDialogue(text); };
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
+    hooks.openHelp = [] { OpenHelpScreen(); };
+}
+
+void InstallScreens()
+{
+    ScreenHooks& hooks = gScreenHooks();
+    hooks.current = [] { return gGame.screenProc; };
+    hooks.install = [](ScreenProcedure proc) { gGame.screenProc = proc; };
+    SetHelpScreen(gScreens.help.get());
+    RegisterScreenName(HelpFrame, "help");
 }
 
 } // namespace
@@ -69,6 +84,7 @@ void InstallModules(std::span<const std::string> params)
 {
     InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
     InstallHeroHooks();
+    InstallScreens();
 }
 
 void UninstallModules()
@@ -76,16 +92,23 @@ void UninstallModules()
     gLevelHooks() = LevelHooks{};
     gHeroHooks() = HeroHooks{};
     gHarnessHooks() = HarnessHooks{};
+    SetHelpScreen(nullptr);
+    gScreenHooks() = ScreenHooks{};
 }
 
 void InstallHarnessHooks()
 {
     HarnessHooks& hooks = gHarnessHooks();
+    // The screen procedure's name; a menu screen running under a procedure without one answers
+    // with its script name in lower case.
     hooks.screenName = []() -> std::string {
         if (TextDisplayRunning())
             return "dialogue";
-        const char* name = ScreenNameOf(gGame.screenProc);
-        return name ? name : "none";
+        if (const char* name = ScreenNameOf(gGame.screenProc))
+            return name;
+        if (GuiRunning())
+            return LowerAscii(RunningGuiScreenName());
+        return "none";
     };
     hooks.worldSteps = [] { return gGame.worldSteps; };
 }

@@ -3,6 +3,7 @@
 // frame, reads input and may install the next one in gGame.screenProc. Overlay screens remember
 // the procedure they replaced and put it back when they close.
 
+#include "gui/TGUI.h"
 #include "media/Image.h"
 #include "shell/GameState.h"
 
@@ -14,19 +15,18 @@
 namespace tarvek {
 
 class tStuff;
-class TGUI;
 
-// The menu screens the GUI module builds at start-up; a screen not built stays empty and
-// opening it does nothing.
+// The menu screens built at start-up from the GUI archive's scripts; they live as long as the
+// program. A screen not built stays empty and opening it does nothing.
 struct MenuScreens {
-    TGUI* inventory = nullptr;
-    TGUI* bell = nullptr;
-    TGUI* shop = nullptr;
-    TGUI* save = nullptr;
-    TGUI* load = nullptr;
-    TGUI* yesNo = nullptr;
-    TGUI* finish = nullptr;
-    TGUI* help = nullptr;
+    std::unique_ptr<TGUI> inventory;
+    std::unique_ptr<TGUI> bell;
+    std::unique_ptr<TGUI> shop;
+    std::unique_ptr<TGUI> save;
+    std::unique_ptr<TGUI> load;
+    std::unique_ptr<TGUI> yesNo;
+    std::unique_ptr<TGUI> finish;
+    std::unique_ptr<TGUI> help;
 };
 
 extern MenuScreens gScreens;

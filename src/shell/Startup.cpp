@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
+#include "gui/GuiScript.h"
 #include "levels/Session.h"
-
 #include "media/Ambient.h"
 #include "media/Display.h"
 #include "media/Music.h"
@@ -89,6 +89,12 @@ bool ReadGameConfig()
     return true;
 }
 
+void BuildMenuScreens(tStuff& guiArchive)
+{
+    // The other screens come with their owners; a screen loaded without one could not be left.
+    gScreens.help = LoadGuiScreen(guiArchive, "help.txt", "HELPSCREEN");
+}
+
 bool InitGame(const ProgramOptions& options)
 {
     gMusicOn = !options.noMusic;
@@ -128,6 +134,7 @@ bool InitGame(const ProgramOptions& options)
     if (!Audio().MidiAvailable())
         gMusicOn = false;
 
+    BuildMenuScreens(*gRes.guiArchive);
     gRes.spriteCache->LoadSpriteSet(gRes.gameFont, 255, "gamefont");
     gRes.spriteCache->LoadSpriteSet(gRes.displayFont, 255, "displayfont");
     // The sets loaded so far stay loaded: their frames share the pixels.

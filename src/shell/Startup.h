@@ -14,6 +14,8 @@
 
 namespace tarvek {
 
+class tStuff;
+
 struct GameConfig {
     int32_t startX = 0;
     int32_t startY = 0;
@@ -26,6 +28,9 @@ GameConfig ParseGameConfig(const std::vector<std::string>& lines);
 // Reads "game.cfg" from the level archive (a loose file of that name in the data folder wins)
 // into the start position and level. False when there is neither.
 bool ReadGameConfig();
+// Builds the menu screens from their scripts in the GUI archive into gScreens; a screen whose
+// script is missing or has errors stays empty (and is logged).
+void BuildMenuScreens(tStuff& guiArchive);
 
 // False, with a message on stderr, when the game cannot start: an archive or "game.cfg" is
 // missing, or the display cannot be set up.

@@ -1,11 +1,13 @@
 // Builds the small data folder the scenario tests run the shell on: the four archives with the
 // start configuration, the title, story, opening, menu, credits and ending pictures with their
 // texts, a small world of levels for the hero with his sprite sets and the sounds of his
-// actions, and the cursor, text box, font and letter sprites. Every picture is drawn
+// actions, the cursor, text box, font and letter sprites, and a help screen with one widget of
+// every kind in the GUI archive. Every picture is drawn
 // from its name, so each one looks different and a capture tells them apart.
 //
 //   tarvek-fixture OUTDIR
 
+#include "FixtureHelp.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -266,7 +268,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
     }
-    const std::vector<StuffEntry> gui;
+    const std::vector<StuffEntry> gui = GuiMembers();
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
@@ -281,7 +283,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const auto& sprites : {HeroSprites(), TextDisplaySprites()})
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;

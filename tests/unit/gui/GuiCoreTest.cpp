@@ -235,7 +235,10 @@ TEST_F(GuiTest, MainClicksExitKeyFocusAndOneScreenAtATime)
     gKeyBuff.AddKey(27, true);
     EXPECT_FALSE(screen->Update());
     EXPECT_EQ(calls.back().what, "exit");
+    // A click left over from the screen must not reach the game as the inventory click.
+    gMouse.clicked = true;
     screen->Stop();
+    EXPECT_FALSE(gMouse.clicked);
     EXPECT_EQ(screen->ActiveObject, grid);
     EXPECT_EQ(RunningGuiScreenName(), "");
     EXPECT_TRUE(other->Start());
