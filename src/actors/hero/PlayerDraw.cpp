@@ -29,7 +29,7 @@ int32_t AnimationTile(int32_t tile, int32_t entry)
     const TTile* t = TileRecord(tile);
     if (!t)
         return -1;
-    if (entry >= 0 && entry < static_cast<int32_t>(t->CutList.size()) && entry <= t->CutCount)
+    if (entry >= 0 && entry < static_cast<int32_t>(t->CutList.size()) && entry < t->CutCount)
         return t->CutList[static_cast<size_t>(entry)];
     return tile;
 }

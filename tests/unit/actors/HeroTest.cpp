@@ -338,6 +338,34 @@ TEST_F(HeroCore, EscapeGoesToTheMainMenu)
     EXPECT_FALSE(gAmbient.on);
 }
 
+// A lift or burn animation shows entry 1 + step of the tile's cut list while the list has it, and
+// the tile itself past its end: the entry just past the last one is the tile, not nothing.
+TEST_F(HeroCore, TheLiftAnimationFallsBackToTheTilePastItsCutList)
+{
+    CreateImage(ScreenImage(), 640, 480);
+    TTile twoStep = Record(300, 0);
+    twoStep.CutCount = 2;
+    twoStep.CutList[0] = kCutBush;
+    twoStep.CutList[1] = kAsh;
+    tiles.Store(twoStep);
+    tPlayer& p = PlaceHero(200, 200);
+    const struct {
+        uint8_t frame;
+        uint16_t seen;
+    } cases[] = {{0, 0x2000 + kAsh}, {3, 0x2000 + kAsh}, {4, 0x2000 + 300}, {19, 0x2000 + 300}};
+    for (const auto& c : cases) {
+        FillImage(ScreenImage(), 0);
+        p.LiftAnimating = true;
+        p.LiftTile = 300;
+        p.LiftFrame = c.frame;
+        p.LiftAnimX = 400;
+        p.LiftAnimY = 100;
+        p.draw();
+        EXPECT_EQ(ScreenImage().at(400, 100), c.seen) << "frame " << int{c.frame};
+    }
+    ScreenImage() = Image{};
+}
+
 TEST_F(HeroCore, GameWinStartsTheEndingFromTheHerosStep)
 {
     PlaceHero(200, 200);
