@@ -1,5 +1,6 @@
 #include "shell/Modules.h"
 
+#include "actors/hero/Contacts.h"
 #include "actors/hero/HeroScriptPart.h"
 #include "actors/hero/Player.h"
 #include "harness/GameProbe.h"
@@ -7,11 +8,14 @@
 #include "harness/HeroProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
+#include "items/tResource.h"
+#include "levels/Factory.h"
 #include "levels/LevelHooks.h"
 #include "levels/LevelWorld.h"
 #include "levels/ScriptMembers.h"
 #include "levels/Session.h"
 #include "media/Resources.h"
+#include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
@@ -32,7 +36,20 @@ void InstallLevelHooks(std::vector<std::string> params)
         auto world = std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
         tworld& levels = *world->Tworld();
         levels.ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(levels));
+        levels.ScriptHostOfWorld().Add(std::make_unique<FactoryScriptPart>(levels));
         return world;
+    };
+    FactorySlots& slots = gFactorySlots();
+    slots.resource = [](std::string_view item, int32_t x, int32_t y, std::string_view script, std::string talkFile,
+                        int32_t talkLine) -> std::unique_ptr<tobj> {
+        TItemRecord record;
+        if (!GameItems().Level().FindResource(item, record))
+            return nullptr;
+        return MakeResource(record, x, y, script, std::move(talkFile), talkLine);
+    };
+    slots.loopingSound = [](std::string_view sound) {
+        if (!gSoundList || !gSoundList->HasLooping())
+            PlayLooping(sound, 0);
     };
     hooks.makeHero = [](int32_t x, int32_t y) -> std::unique_ptr<tobj> { return std::make_unique<tTeenPlayer>(x, y); };
     hooks.loadItemList = LoadItemList;
@@ -53,6 +70,13 @@ void InstallHeroHooks()
             return std::nullopt;
         return StuffScriptMembers(*gRes.levelArchive).ReadLines(name);
     };
+    hooks.checkHits = CheckContacts;
+    hooks.readTalkLine = [](std::string_view talkFile, int32_t line) -> std::string {
+        if (!gRes.levelArchive || line < 0)
+            return {};
+        const auto lines = StuffScriptMembers(*gRes.levelArchive).ReadLines(std::string(talkFile) + ".talk");
+        return lines && static_cast<size_t>(line) < lines->size() ? (*lines)[static_cast<size_t>(line)] : std::string();
+    };
     hooks.levelName = [] { return ActiveWorld() ? ActiveWorld()->Info.LevelFile : std::string(); };
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
@@ -70,6 +94,7 @@ void UninstallModules()
 {
     gLevelHooks() = LevelHooks{};
     gHeroHooks() = HeroHooks{};
+    gFactorySlots() = FactorySlots{};
     gHarnessHooks() = HarnessHooks{};
 }
 
