@@ -315,6 +315,28 @@ TEST_F(Contacts, BlockersPutTheHeroBack)
     }
 }
 
+TEST_F(Contacts, SolidObjectsArePushedWhileTheyHaveRoom)
+{
+    // A crate below the hero; the hero walks down into it.
+    Pickup& crate = Put(std::make_unique<Pickup>(4242, hero->x, hero->y + 40));
+    crate.solid = true;
+    crate.box = TBox{-13, 10, 13, -10};
+    hero->MoveDown = true;
+    hero->OldX = hero->x;
+    hero->OldY = hero->y;
+    Touch();
+    EXPECT_EQ(crate.y, 160 + 41);
+    EXPECT_EQ(hero->y, 161);
+    // A wall just below the crate: neither moves on.
+    const int32_t row = (crate.y + 12) / 32;
+    for (int32_t c = 0; c < 30; ++c)
+        Set(c, row, kWall);
+    hero->OldY = hero->y;
+    Touch();
+    EXPECT_EQ(crate.y, 201);
+    EXPECT_EQ(hero->y, 161);
+}
+
 TEST_F(Contacts, LocksOpenOnlyWithTheirCondition)
 {
     Pickup& lock = Put(std::make_unique<Pickup>(kind::Lock, hero->x, hero->y));
