@@ -1,5 +1,6 @@
 #include "shell/Modules.h"
 
+#include "actors/hero/Contacts.h"
 #include "actors/hero/HeroScriptPart.h"
 #include "actors/hero/Player.h"
 #include "gui/GuiQuery.h"
@@ -9,6 +10,8 @@
 #include "harness/HeroProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
+#include "items/tResource.h"
+#include "levels/Factory.h"
 #include "levels/LevelHooks.h"
 #include "levels/LevelWorld.h"
 #include "levels/ScriptMembers.h"
@@ -17,6 +20,7 @@
 #include "levels/text/TextScriptPart.h"
 #include "levels/text/Typewriter.h"
 #include "media/Resources.h"
+#include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "platform/AsciiCase.h"
 #include "screens/HelpScreen.h"
@@ -41,7 +45,20 @@ void InstallLevelHooks(std::vector<std::string> params)
         tworld& levels = *world->Tworld();
         levels.ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(levels));
         levels.ScriptHostOfWorld().Add(std::make_unique<TextScriptPart>(levels.Context().members));
+        levels.ScriptHostOfWorld().Add(std::make_unique<FactoryScriptPart>(levels));
         return world;
+    };
+    FactorySlots& slots = gFactorySlots();
+    slots.resource = [](std::string_view item, int32_t x, int32_t y, std::string_view script, std::string talkFile,
+                        int32_t talkLine) -> std::unique_ptr<tobj> {
+        TItemRecord record;
+        if (!GameItems().Level().FindResource(item, record))
+            return nullptr;
+        return MakeResource(record, x, y, script, std::move(talkFile), talkLine);
+    };
+    slots.loopingSound = [](std::string_view sound) {
+        if (!gSoundList || !gSoundList->HasLooping())
+            PlayLooping(sound, 0);
     };
     hooks.makeHero = [](int32_t x, int32_t y) -> std::unique_ptr<tobj> { return std::make_unique<tTeenPlayer>(x, y); };
     hooks.loadItemList = LoadItemList;
@@ -61,6 +78,13 @@ void InstallHeroHooks()
         if (!gRes.levelArchive)
             return std::nullopt;
         return StuffScriptMembers(*gRes.levelArchive).ReadLines(name);
+    };
+    hooks.checkHits = CheckContacts;
+    hooks.readTalkLine = [](std::string_view talkFile, int32_t line) -> std::string {
+        if (!gRes.levelArchive || line < 0)
+            return {};
+        const auto lines = StuffScriptMembers(*gRes.levelArchive).ReadLines(std::string(talkFile) + ".talk");
+        return lines && static_cast<size_t>(line) < lines->size() ? (*lines)[static_cast<size_t>(line)] : std::string();
     };
     hooks.levelName = [] { return ActiveWorld() ? ActiveWorld()->Info.LevelFile : std::string(); };
     hooks.showDialogue = [](std::string_view text) { ShowDialogue(text); };
@@ -91,6 +115,7 @@ void UninstallModules()
 {
     gLevelHooks() = LevelHooks{};
     gHeroHooks() = HeroHooks{};
+    gFactorySlots() = FactorySlots{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
     gScreenHooks() = ScreenHooks{};

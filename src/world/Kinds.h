@@ -25,6 +25,7 @@ inline constexpr uint16_t FirstEventField = 100; // event fields have kinds from
 inline constexpr uint16_t HurtField = 101;
 inline constexpr uint16_t OneShotScript = 102;
 inline constexpr uint16_t Bed = 103;
+inline constexpr uint16_t PlayFlic = 104; // kept, no effect
 inline constexpr uint16_t ItemDoor = 106;
 inline constexpr uint16_t TouchDoor = 107;
 inline constexpr uint16_t OwnedItemsDoor = 108;

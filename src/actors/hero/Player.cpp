@@ -12,6 +12,7 @@
 #include "levels/LevelHooks.h"
 #include "levels/ScriptMembers.h"
 #include "levels/Session.h"
+#include "levels/VarList.h"
 #include "levels/World.h"
 #include "media/Input.h"
 #include "media/Music.h"
@@ -65,6 +66,13 @@ int32_t TableValue(const std::string& line)
         digits = true;
     }
     return digits ? static_cast<int32_t>(negative ? -value : value) : 0;
+}
+
+// The text after the first space of a level-table line, at most max characters.
+std::string TableText(const std::string& line, size_t max)
+{
+    const size_t space = line.find(' ');
+    return space == std::string::npos ? std::string() : line.substr(space + 1, max);
 }
 
 } // namespace
@@ -189,17 +197,35 @@ void tPlayer::GainLevel(std::string_view fileName)
         while (n != Level && ++i < lines->size())
             if ((*lines)[i].starts_with("lvl: "))
                 n = TableValue((*lines)[i]);
-        // A level the table lacks keeps the old values.
+        // A level the table lacks, or a block cut short, keeps the old values.
         if (n == Level && i + 6 < lines->size()) {
-            BaseDefence = TableValue((*lines)[i + 1]);
-            BaseAttack = TableValue((*lines)[i + 2]);
-            MaxHitPoints = TableValue((*lines)[i + 3]);
-            MaxMagicPoints = TableValue((*lines)[i + 4]);
-            NextExperience = TableValue((*lines)[i + 6]);
+            const std::vector<std::string>& block = *lines;
+            BaseDefence = TableValue(block[i + 1]);
+            BaseAttack = TableValue(block[i + 2]);
+            MaxHitPoints = TableValue(block[i + 3]);
+            MaxMagicPoints = TableValue(block[i + 4]);
+            NextExperience = TableValue(block[i + 6]);
+            // The message lines may be missing from a block; the next block's start is no message.
+            if (i + 8 < block.size() && !block[i + 7].starts_with("lvl: "))
+                ShowLevelUp(TableText(block[i + 7], 16), TableValue(block[i + 8]));
         }
     }
     HitPoints = MaxHitPoints;
     MagicPoints = static_cast<uint16_t>(std::clamp(MaxMagicPoints, 0, 65535));
+}
+
+void tPlayer::ShowLevelUp(const std::string& talkFile, int32_t line)
+{
+    const std::string_view name = TrimBlanks(talkFile);
+    const auto& read = gHeroHooks().readTalkLine;
+    if (name.empty() || name == "default" || !read)
+        return;
+    const std::string readLine = read(name, line);
+    const std::string_view text = TrimBlanks(readLine);
+    if (text.empty())
+        return;
+    MessageText = "   " + std::string(text);
+    MessageShown = true;
 }
 
 void tPlayer::ProbeFront()

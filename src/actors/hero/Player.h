@@ -45,6 +45,12 @@ struct HeroHooks {
     std::function<void(tPlayer& hero)> openItemScreen; // the bell's item selection
     // Contacts with monsters, items and fields, once per step after the move.
     std::function<void(tPlayer& hero)> checkHits;
+    // Line n of a talk file (entries count from 0); empty when there is none.
+    std::function<std::string(std::string_view talkFile, int32_t line)> readTalkLine;
+    // Gives the hero an item picked up in the world (the inventory's part).
+    std::function<void(tPlayer& hero, const TItemRecord& item, int32_t count)> giveItem;
+    // The number of the item selected in the inventory; 0 for none.
+    std::function<int32_t()> selectedItem;
     // The lines of a level table ("playerinfo.txt").
     std::function<std::optional<std::vector<std::string>>(std::string_view name)> readLevelTable;
     // The current level's name for the specials tied to one room.
@@ -139,6 +145,10 @@ public:
     bool MessageShown = false;
     std::string MessageText;
     bool EventFired = false;
+    // The action key (Space, Ctrl, joystick button 3) at the last contact walk, and whether it
+    // went down since: the key's triggers fire once a press.
+    bool ContactKeyHeld = false;
+    bool ContactKeyPressed = false;
     uint8_t LiftFrame = 4;
     bool PickUpSoundOn = true;
     bool CutAnimA = false;
@@ -233,6 +243,8 @@ protected:
     void EnterFirstLevel();
 
 private:
+    // The level-up message: three spaces and the line of the talk file, unless it is "default".
+    void ShowLevelUp(const std::string& talkFile, int32_t line);
     void ProbeFront();
     void OpenDoors(int32_t col, int32_t row);
     void CommandKeys();
