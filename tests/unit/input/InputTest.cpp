@@ -65,6 +65,14 @@ TEST(Joystick, DeadZonesFromTheRange)
     Tjoy full(centred, 0, 65535);
     EXPECT_EQ(full.xLow, 16384);
     EXPECT_EQ(full.xHigh, 49150);
+    EXPECT_EQ(full.yLow, 16384);
+    EXPECT_EQ(full.yHigh, 49150);
+    // Each axis's zones come from its own range.
+    Tjoy uneven(centred, AxisRange{0, 1000}, AxisRange{0, 400});
+    EXPECT_EQ(uneven.xLow, 250);
+    EXPECT_EQ(uneven.xHigh, 750);
+    EXPECT_EQ(uneven.yLow, 100);
+    EXPECT_EQ(uneven.yHigh, 300);
     Tjoy none([](JoyReading&) { return false; }, 0, 1000);
     EXPECT_FALSE(none.present);
     EXPECT_TRUE(none.error);
