@@ -1,5 +1,9 @@
 #include "media/Input.h"
+#include "platform/Events.h"
 #include "platform/Joystick.h"
+#include "platform/System.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,12 @@ TEST(KeyBuffer, FirstInFirstOut)
 
 TEST(KeyBuffer, TypingModeTurnsPollingOffAndClears)
 {
+    // Up really held, so that typing mode has something to hide.
+    ASSERT_TRUE(PlatformStart(true));
+    ResetEventState();
+    InjectKey(SDLK_UP, true);
+    PumpEvents();
+    ASSERT_TRUE(KeyDown(gKeyReader, 38)) << "held while polling";
     TKeyBuff keys;
     keys.AddKey(1);
     keys.StartRec();
@@ -42,6 +52,12 @@ TEST(KeyBuffer, TypingModeTurnsPollingOffAndClears)
     keys.StopRec();
     EXPECT_TRUE(KeyPollingOn());
     EXPECT_EQ(keys.count(), 0);
+    EXPECT_TRUE(KeyDown(gKeyReader, 38)) << "held again once polling is back";
+    InjectKey(SDLK_UP, false);
+    PumpEvents();
+    EXPECT_FALSE(KeyDown(gKeyReader, 38));
+    ResetEventState();
+    PlatformStop();
 
     // The joystick buffers only clear.
     TJoyBuff joy;
