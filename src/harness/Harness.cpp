@@ -5,18 +5,15 @@
 #include "media/PixelFormat.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 #include "platform/Joystick.h"
 #include "platform/Screenshot.h"
 #include "harness/GoldenPicture.h"
 #include "harness/HarnessHooks.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-
-#include <cstdio>
-#include <iterator>
-#include <sstream>
 
 namespace tarvek {
 
@@ -30,6 +27,8 @@ GameProbe* gProbe = &gNoProbe;
 constexpr uint32_t kPressMs = 50;
 constexpr uint32_t kTypeMs = 30;
 constexpr uint32_t kPadMs = 100;
+// Far above any recording of play, far below what would exhaust memory.
+constexpr size_t kMaxScriptBytes = size_t{32} << 20;
 
 JoyReading gPad;
 
@@ -73,12 +72,19 @@ void SetGameProbe(GameProbe* probe) { gProbe = probe ? probe : &gNoProbe; }
 
 bool Harness::Load(const std::string& path, uint32_t timeoutMs)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot read the script\n", path.c_str());
+    // A folder, a device or a huge file is refused here, before the game starts.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::fprintf(stderr, "%s: is a folder, not a script\n", path.c_str());
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bytes = ReadWholeFile(path, kMaxScriptBytes);
+    if (!bytes) {
+        std::fprintf(stderr, "%s: cannot read the script (missing, unreadable or over %zu bytes)\n", path.c_str(),
+                     kMaxScriptBytes);
+        return false;
+    }
+    std::string text(bytes->begin(), bytes->end());
     HarnessParseResult parsed = ParseHarnessScript(text);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s:%s\n", path.c_str(), parsed.error.c_str());
@@ -264,10 +270,13 @@ void Harness::Run(const HarnessCommand& c)
         Expect(c, v ? std::optional<std::string>(ToText(*v)) : std::nullopt, "objects " + c.text);
         break;
     }
+    case K::ExpectSteps: Expect(c, std::to_string(WorldStepsTaken()), "steps"); break;
+    case K::ExpectTime: Expect(c, std::to_string(now), "time"); break;
     case K::Shot: {
         const Image& frame = LastPresentedFrame();
-        if (!SaveFramePng(c.text, frame.pixels.get(), frame.width, frame.height, frame.pitchBytes, DisplayIs555()))
-            Fail(c, "cannot write the frame to " + c.text);
+        const fs::path file = (shotDir_.empty() ? fs::current_path() : shotDir_) / c.text;
+        if (!SaveFramePng(file.string(), frame.pixels.get(), frame.width, frame.height, frame.pitchBytes, DisplayIs555()))
+            Fail(c, "cannot write the frame to " + file.string());
         break;
     }
     case K::Golden: {

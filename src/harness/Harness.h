@@ -6,6 +6,7 @@
 #include "harness/HarnessScript.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ class Harness {
 public:
     // Reads and checks the script; false with a message on stderr when it cannot be run.
     bool Load(const std::string& path, uint32_t timeoutMs);
+    // Where `shot` writes (names inside it only); empty: the working folder.
+    void SetShotDir(const std::filesystem::path& dir) { shotDir_ = dir; }
     // Called at every pump: runs the commands that are due.
     void Tick();
     // Called when the run ends: a script that ran out without `quit` fails. When the game ended
@@ -37,6 +40,7 @@ private:
     };
 
     std::string path_;
+    std::filesystem::path shotDir_;
     std::vector<HarnessCommand> commands_;
     size_t next_ = 0;
     uint32_t resumeAt_ = 0;

@@ -1,6 +1,7 @@
 #include "harness/HarnessScript.h"
 
 #include "media/TextLines.h"
+#include "platform/Files.h"
 
 #include <charconv>
 #include <sstream>
@@ -156,10 +157,19 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             }
             return true;
         };
+        auto duration = [&](size_t i, int64_t& out) {
+            if (!number(i, out))
+                return false;
+            if (out >= kMaxHarnessMs) {
+                fail("'" + w[0] + "' takes less than 4294967296 ms, not " + w[i]);
+                return false;
+            }
+            return true;
+        };
         const std::string& cmd = w[0];
         if (cmd == "wait" || cmd == "step") {
             c.kind = cmd == "wait" ? K::Wait : K::Step;
-            if (!arity(1, 1) || !number(1, c.a))
+            if (!arity(1, 1) || !(c.kind == K::Wait ? duration(1, c.a) : number(1, c.a)))
                 return result;
         } else if (cmd == "press" || cmd == "down" || cmd == "up") {
             c.kind = cmd == "press" ? K::Press : (cmd == "down" ? K::Down : K::Up);
@@ -168,7 +178,7 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             c.text = w[1];
         } else if (cmd == "hold") {
             c.kind = K::Hold;
-            if (!arity(2, 2) || !number(2, c.a))
+            if (!arity(2, 2) || !duration(2, c.a))
                 return result;
             c.text = w[1];
         } else if (cmd == "type") {
@@ -233,7 +243,7 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             }
             if (w.size() == 4) {
                 c.timed = true;
-                if (!number(3, c.b))
+                if (!duration(3, c.b))
                     return result;
             }
         } else if (cmd == "expect") {
@@ -282,6 +292,20 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
                 c.value = w[5];
                 for (size_t i = 6; i < w.size(); ++i)
                     c.value += " " + w[i];
+            } else if (what == "steps" || what == "time") {
+                // World steps since the start, game milliseconds since the start.
+                c.kind = what == "steps" ? K::ExpectSteps : K::ExpectTime;
+                if (!arity(3, 3))
+                    return result;
+                auto op = ParseCompareOp(w[2]);
+                if (!op) {
+                    fail("unknown comparison '" + w[2] + "'");
+                    return result;
+                }
+                c.op = *op;
+                if (!number(3, c.a))
+                    return result;
+                c.value = w[3];
             } else {
                 fail("unknown expectation '" + what + "'");
                 return result;
@@ -291,6 +315,12 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             if (!arity(1, 1))
                 return result;
             c.text = w[1];
+            // A shared recording must not write over files elsewhere: a shot goes inside the
+            // shot folder (the working folder unless --shot-dir says otherwise).
+            if (!IsSafeRelativeName(c.text) || c.text.find('\\') != std::string::npos) {
+                fail("a shot is named by a path inside the shot folder, not '" + c.text + "'");
+                return result;
+            }
         } else if (cmd == "golden") {
             c.kind = K::Golden;
             if (!arity(1, 1))

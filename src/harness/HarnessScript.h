@@ -15,8 +15,8 @@ enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual }
 struct HarnessCommand {
     enum class Kind {
         Wait, Step, Press, Hold, Down, Up, Type, Click, MouseDown, MouseUp, Move, PadButton, PadStick,
-        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, Shot, Golden, Log, Quit,
-        ClickWidget, ExpectGui
+        ExpectScreen, ExpectLevel, ExpectVar, ExpectHero, ExpectItem, ExpectObjects, ExpectSteps, ExpectTime, Shot,
+        Golden, Log, Quit, ClickWidget, ExpectGui
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -38,6 +38,8 @@ struct HarnessParseResult {
 HarnessParseResult ParseHarnessScript(const std::string& text);
 // The fields `expect gui NAME FIELD OP VALUE` reads: text, selection, enabled, visible, focused.
 bool IsGuiField(const std::string& field);
+// Waits and durations are game milliseconds on a 32-bit clock: longer ones are refused.
+inline constexpr int64_t kMaxHarnessMs = int64_t{1} << 32;
 // Typed text as a `type` line holds it: spaces as "\s", backslashes doubled.
 std::string EscapeTyped(std::string_view text);
 std::optional<CompareOp> ParseCompareOp(const std::string& word);

@@ -14,9 +14,12 @@ bool InputRecorder::Open(const std::string& path)
     out_.open(path, std::ios::binary | std::ios::trunc);
     last_ = TickCount();
     lastStep_ = WorldStepsTaken();
-    if (out_)
+    if (out_) {
         out_ << "# recorded input: replay with --headless --script\n";
-    return static_cast<bool>(out_);
+        out_.flush();
+    }
+    writeFailed_ = !out_;
+    return !writeFailed_;
 }
 
 void InputRecorder::Pause()
@@ -45,12 +48,17 @@ void InputRecorder::Line(const std::string& line)
     else
         out_ << line << "\n";
     out_.flush();
+    writeFailed_ = writeFailed_ || !out_;
 }
 
-void InputRecorder::Close(GameProbe& probe)
+bool InputRecorder::Close(GameProbe& probe)
 {
-    if (!out_)
-        return;
+    if (!out_.is_open())
+        return !writeFailed_;
+    if (writeFailed_ || !out_) {
+        out_.close();
+        return false;
+    }
     if (WindowAskedToQuit()) {
         Pause();
         out_ << "# the state play ended in\n";
@@ -63,6 +71,7 @@ void InputRecorder::Close(GameProbe& probe)
     }
     Line("quit");
     out_.close();
+    return !writeFailed_ && !out_.fail();
 }
 
 } // namespace tarvek

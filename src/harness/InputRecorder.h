@@ -16,7 +16,8 @@ public:
     void Line(const std::string& line);
     // Ends the recording with quit. When the window was closed during play, the state the game
     // was left in goes in first as expectations, so the replay checks that it ends the same.
-    void Close(GameProbe& probe);
+    // False when any of the recording could not be written (a full disk).
+    bool Close(GameProbe& probe);
 
 private:
     // Writes what stands between the last line and now: the world steps taken, or the time.
@@ -25,6 +26,7 @@ private:
     std::ofstream out_;
     uint32_t last_ = 0;
     uint64_t lastStep_ = 0;
+    bool writeFailed_ = false;
 };
 
 } // namespace tarvek

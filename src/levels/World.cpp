@@ -253,7 +253,17 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
         return false;
     }
 
-    // From here on the level is accepted and the current one gives way.
+    // From here on the level is accepted and the current one gives way, and so does a level
+    // accepted earlier in this step that has not been put in place: its objects go with it.
+    if (PendingMap) {
+        Objects.DropAdditions(pendingQueuedFrom_, pendingQueuedTo_);
+        const size_t dropped = pendingQueuedTo_ - pendingQueuedFrom_;
+        pendingQueuedTo_ = Objects.PendingAdditions();
+        pendingQueuedFrom_ = queuedBefore >= pendingQueuedFrom_ + dropped ? queuedBefore - dropped : pendingQueuedFrom_;
+    } else {
+        pendingQueuedFrom_ = queuedBefore;
+        pendingQueuedTo_ = Objects.PendingAdditions();
+    }
     StopLooping();
     Objects.RemoveLevelObjects();
     Objects.FlushRemovals();
@@ -379,6 +389,7 @@ void tworld::SwitchLevel()
     }
     Objects.RemoveBelow(kKeepPersistence);
     Objects.FlushAdditions();
+    pendingQueuedFrom_ = pendingQueuedTo_ = 0;
 }
 
 } // namespace tarvek

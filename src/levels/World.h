@@ -123,6 +123,9 @@ private:
     std::unique_ptr<TTileSet> pendingTiles_; // the pending level's tile set when its name differs
     std::vector<TileEdit> loadEdits_;        // tile edits of the level script now loading
     bool loading_ = false;
+    // The additions the pending level's script queued: a later load in the same step drops them.
+    size_t pendingQueuedFrom_ = 0;
+    size_t pendingQueuedTo_ = 0;
     bool switching_ = false;
 };
 

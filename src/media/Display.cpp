@@ -67,7 +67,6 @@ void ReleaseDisplay()
     VideoClose();
 }
 
-bool DisplayActive() { return gActive; }
 Image& ScreenImage() { return gScreen; }
 const Image& LastPresentedFrame() { return gLastFrame; }
 

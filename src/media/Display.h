@@ -34,7 +34,6 @@ bool SetupDisplay(int32_t width, int32_t height, bool fullScreen, int32_t backBu
 // Presents the screen image; a pump point.
 void Flip();
 void ReleaseDisplay();
-bool DisplayActive();
 Image& ScreenImage();
 // The picture presented last (the harness captures it).
 const Image& LastPresentedFrame();

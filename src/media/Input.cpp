@@ -84,26 +84,30 @@ Tjoy::Tjoy()
         return;
     }
     read_ = [](JoyReading& r) { return JoystickRead(r); };
-    int32_t minimum = 0, maximum = 0;
-    JoystickRange(minimum, maximum);
-    Probe(minimum, maximum);
+    AxisRange xRange, yRange;
+    JoystickRanges(xRange, yRange);
+    Probe(xRange, yRange);
 }
 
-Tjoy::Tjoy(ReadFn read, int32_t minimum, int32_t maximum) : read_(std::move(read)) { Probe(minimum, maximum); }
+Tjoy::Tjoy(ReadFn read, int32_t minimum, int32_t maximum) : Tjoy(std::move(read), {minimum, maximum}, {minimum, maximum}) {}
 
-void Tjoy::Probe(int32_t minimum, int32_t maximum)
+Tjoy::Tjoy(ReadFn read, AxisRange x, AxisRange y) : read_(std::move(read)) { Probe(x, y); }
+
+void Tjoy::Probe(AxisRange xRange, AxisRange yRange)
 {
     JoyReading r;
     present = read_ && read_(r);
     error = !present;
     if (!present)
         return;
-    // The zones sit around the middle of the range; the minimum itself is not added.
-    int32_t range = maximum - minimum;
-    xLow = range / 2 - range / 4;
-    xHigh = range / 2 + range / 4;
-    yLow = xLow;
-    yHigh = xHigh;
+    // The zones sit around the middle of each axis's range; the minimum itself is not added.
+    auto zones = [](AxisRange a, int32_t& low, int32_t& high) {
+        const int32_t range = a.maximum - a.minimum;
+        low = range / 2 - range / 4;
+        high = range / 2 + range / 4;
+    };
+    zones(xRange, xLow, xHigh);
+    zones(yRange, yLow, yHigh);
 }
 
 void Tjoy::PollJoystick()

@@ -3,6 +3,8 @@
 // window's key events, polled key state (off while a menu screen takes typed input), and the
 // joystick reader with its direction and button event buffers.
 
+#include "platform/Joystick.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,7 +12,6 @@
 
 namespace tarvek {
 
-struct JoyReading;
 
 // The mouse in game pixels. A press while no menu screen runs sets clicked (the hero opens the
 // inventory on it); the menu screens read the position.
@@ -89,6 +90,8 @@ public:
     Tjoy();
     // A reader over another source with the given axis range (tests, other devices).
     Tjoy(ReadFn read, int32_t minimum, int32_t maximum);
+    // The same with each axis's own range (a device whose axes differ).
+    Tjoy(ReadFn read, AxisRange x, AxisRange y);
 
     void PollJoystick();
     bool JoyButton(int32_t n) const { return BitSet(n, buttons); }
@@ -106,7 +109,7 @@ public:
     bool present = false;
 
 private:
-    void Probe(int32_t minimum, int32_t maximum);
+    void Probe(AxisRange xRange, AxisRange yRange);
     ReadFn read_;
 };
 

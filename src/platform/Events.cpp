@@ -106,12 +106,17 @@ void HandleEvent(const SDL_Event& e)
         break;
     }
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // A minimised window pauses the game as losing the focus does: some window managers
+        // minimise without taking the focus away. Restored, it plays on once it has the focus.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             gHeld.fill(false);
             if (gHandlers.activate)
                 gHandlers.activate(false);
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            if (gHandlers.activate)
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            SDL_Window* window = VideoWindowHandle();
+            const bool focused = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+            const bool minimised = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+            if (gHandlers.activate && !minimised && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || focused))
                 gHandlers.activate(true);
         }
         break;

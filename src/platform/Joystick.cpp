@@ -91,10 +91,10 @@ bool JoystickRead(JoyReading& r)
     return false;
 }
 
-void JoystickRange(int32_t& minimum, int32_t& maximum)
+void JoystickRanges(AxisRange& x, AxisRange& y)
 {
-    minimum = 0;
-    maximum = 65535;
+    x = AxisRange{};
+    y = AxisRange{};
 }
 
 void UseVirtualJoystick(bool on) { gVirtual = on; }

@@ -18,8 +18,12 @@ bool JoystickOpen();
 void JoystickClose();
 // False when there is no device or it was unplugged.
 bool JoystickRead(JoyReading& reading);
-// The axis range the device reports: always 0..65535 here.
-void JoystickRange(int32_t& minimum, int32_t& maximum);
+struct AxisRange {
+    int32_t minimum = 0;
+    int32_t maximum = 65535;
+};
+// The ranges the device reports for its x and y axes: always 0..65535 here.
+void JoystickRanges(AxisRange& x, AxisRange& y);
 
 // The harness's stand-in pad: while on, it is the first joystick.
 void UseVirtualJoystick(bool on);

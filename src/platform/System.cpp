@@ -59,16 +59,4 @@ void AllowScreenSaver(bool allow)
         SDL_DisableScreenSaver();
 }
 
-void DesktopSize(int& width, int& height)
-{
-    SDL_DisplayMode mode;
-    if (!gHeadless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        width = mode.w;
-        height = mode.h;
-    } else {
-        width = 640;
-        height = 480;
-    }
-}
-
 } // namespace tarvek

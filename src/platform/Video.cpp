@@ -22,12 +22,24 @@ struct VideoState {
     bool vsync = false;
     bool fullScreen = false;
     uint64_t presents = 0;
-    uint64_t nextFrameUs = 0; // pacing target when there is no vertical sync
-    uint64_t virtualFrameMicros = 0;
+    uint64_t nextFrameUs = 0;   // pacing target when there is no vertical sync
+    uint64_t presentedAtUs = 0; // when the last present with vertical sync returned (a retrace)
+    int refreshHz = 60;
 };
 VideoState gVideo;
 
-constexpr uint64_t kFrameMicros = 1000000 / 60;
+// The main loop calls the screen procedure this long before the display's next refresh, so the
+// flip waits no more than this and work that falls due meanwhile is not held up.
+constexpr uint64_t kEarlyRealMicros = 2000;
+
+uint64_t FrameMicros() { return 1000000 / static_cast<uint64_t>(gVideo.refreshHz); }
+
+uint64_t RealMicros()
+{
+    static const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t count = SDL_GetPerformanceCounter();
+    return count / freq * 1000000 + count % freq * 1000000 / freq;
+}
 
 bool CreateTexture()
 {
@@ -41,31 +53,46 @@ bool CreateTexture()
 
 void PaceRealFrame()
 {
-    if (gVideo.vsync)
+    if (gVideo.vsync) {
+        gVideo.presentedAtUs = RealMicros();
         return;
-    uint64_t freq = SDL_GetPerformanceFrequency();
-    auto nowUs = [freq] { return SDL_GetPerformanceCounter() * 1000000 / freq; };
-    uint64_t now = nowUs();
-    if (gVideo.nextFrameUs == 0 || now > gVideo.nextFrameUs + kFrameMicros * 4)
+    }
+    const uint64_t period = FrameMicros();
+    uint64_t now = RealMicros();
+    if (gVideo.nextFrameUs == 0 || now > gVideo.nextFrameUs + period * 4)
         gVideo.nextFrameUs = now;
     if (now < gVideo.nextFrameUs) {
         uint64_t waitMs = (gVideo.nextFrameUs - now) / 1000;
         if (waitMs > 0)
             SDL_Delay(static_cast<uint32_t>(waitMs));
-        while (nowUs() < gVideo.nextFrameUs) {
+        while (RealMicros() < gVideo.nextFrameUs) {
         }
     }
-    gVideo.nextFrameUs += kFrameMicros;
+    gVideo.nextFrameUs += period;
+}
+
+// Milliseconds from now to the virtual clock's next refresh after now (at least one).
+uint32_t VirtualMsToRefresh()
+{
+    const uint64_t period = FrameMicros();
+    uint64_t nowUs = static_cast<uint64_t>(TickCount()) * 1000;
+    uint64_t next = (nowUs / period + 1) * period;
+    uint64_t stepMs = (next + 999) / 1000 - TickCount();
+    return static_cast<uint32_t>(std::max<uint64_t>(stepMs, 1));
 }
 
 void PaceVirtualFrame()
 {
-    // Moves to the next 60 Hz boundary of the virtual clock, as a flip waiting for the vertical
-    // retrace would; never less than one millisecond so a flip loop always makes progress.
-    uint64_t nowUs = static_cast<uint64_t>(TickCount()) * 1000;
-    uint64_t next = (nowUs / kFrameMicros + 1) * kFrameMicros;
-    uint64_t stepMs = (next + 999) / 1000 - TickCount();
-    AdvanceVirtualClock(static_cast<uint32_t>(std::max<uint64_t>(stepMs, 1)));
+    // Moves to the next refresh of the virtual clock, as a flip waiting for the vertical retrace
+    // would; never less than one millisecond so a flip loop always makes progress.
+    AdvanceVirtualClock(VirtualMsToRefresh());
+}
+
+void RefreshFromDisplay()
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(gVideo.window, &mode) == 0 && mode.refresh_rate > 0)
+        gVideo.refreshHz = mode.refresh_rate;
 }
 
 void PaceVirtualFrameOrReal()
@@ -82,6 +109,8 @@ bool VideoOpen(const VideoOptions& options)
 {
     gVideo.options = options;
     gVideo.presents = 0;
+    gVideo.nextFrameUs = 0;
+    gVideo.presentedAtUs = 0;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "tarvek: no display: %s\n", SDL_GetError());
         return false;
@@ -127,6 +156,8 @@ bool VideoOpen(const VideoOptions& options)
     }
     SDL_RendererInfo info;
     gVideo.vsync = SDL_GetRendererInfo(gVideo.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    if (!VirtualClockInUse())
+        RefreshFromDisplay();
     SDL_RenderSetLogicalSize(gVideo.renderer, options.width, options.height);
     SDL_RenderSetIntegerScale(gVideo.renderer, SDL_TRUE);
     if (!CreateTexture()) {
@@ -152,11 +183,29 @@ void VideoClose()
     gVideo.window = nullptr;
     gVideo.open = false;
     gVideo.headless = false;
+    gVideo.refreshHz = 60;
 }
 
 bool VideoIsOpen() { return gVideo.open; }
 bool VideoIsRgb555() { return gVideo.options.rgb555; }
 uint64_t VideoPresentCount() { return gVideo.presents; }
+
+uint32_t VideoMsUntilReady()
+{
+    if (!gVideo.open)
+        return 0;
+    if (VirtualClockInUse())
+        return VirtualMsToRefresh() - 1;
+    uint64_t next = gVideo.vsync ? gVideo.presentedAtUs + FrameMicros() : gVideo.nextFrameUs;
+    const uint64_t now = RealMicros();
+    if (gVideo.vsync && gVideo.presentedAtUs == 0)
+        return 0;
+    next = next > kEarlyRealMicros ? next - kEarlyRealMicros : 0;
+    return now >= next ? 0 : static_cast<uint32_t>((next - now + 999) / 1000);
+}
+
+void VideoSetRefreshRate(int hz) { gVideo.refreshHz = std::clamp(hz, 24, 1000); }
+int VideoRefreshRate() { return gVideo.refreshHz; }
 SDL_Window* VideoWindowHandle() { return gVideo.window; }
 
 void VideoPresent(const uint16_t* pixels, int pitchBytes)

@@ -20,10 +20,18 @@ struct VideoOptions {
 bool VideoOpen(const VideoOptions& options);
 void VideoClose();
 bool VideoIsOpen();
-// Shows a frame and paces to the display's refresh (at most 60 a second without vertical sync;
-// in headless runs the virtual clock moves to the next 60 Hz frame boundary instead). With the
+// Shows a frame and paces to the display's refresh (with vertical sync, or counted off the clock
+// without it; in headless runs the virtual clock moves to the next refresh instead). With the
 // dummy video driver nothing is shown: only the count and the pacing remain.
 void VideoPresent(const uint16_t* pixels, int pitchBytes);
+// Milliseconds until the display's next refresh is near enough for a present to wait only a
+// moment (one ms on the virtual clock, two on the real one); 0 then. The main loop waits these
+// out itself so work that falls due meanwhile is not held up.
+uint32_t VideoMsUntilReady();
+// The refresh rate presents are paced to: the display's own, or 60 in headless runs; tests set
+// others.
+void VideoSetRefreshRate(int hz);
+int VideoRefreshRate();
 void VideoToggleFullScreen();
 bool VideoIsRgb555();
 uint64_t VideoPresentCount();

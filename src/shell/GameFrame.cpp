@@ -43,14 +43,18 @@ void WorldStep()
     objects.FlushRemovals();
 }
 
-void GameFrame()
+void StepWorldIfDue()
 {
-    uint32_t now = TickCount();
-    if (Apart(now, gPacing.lastStep) >= kWorldStepMs) {
+    if (Apart(TickCount(), gPacing.lastStep) >= kWorldStepMs) {
         WorldStep();
         gPacing.lastStep = TickCount();
     }
-    now = TickCount();
+}
+
+void GameFrame()
+{
+    StepWorldIfDue();
+    const uint32_t now = TickCount();
     if (Apart(now, gPacing.lastDraw) < gGame.lastDrawDuration)
         return;
     const uint32_t t0 = TickCount();

@@ -15,6 +15,9 @@ struct FramePacing {
 };
 
 void GameFrame();
+// The frame's step gate alone: the main loop runs it while it waits for the display to take the
+// next frame, so a refresh rate that does not divide into 25 ms does not hold the world back.
+void StepWorldIfDue();
 // Level switching, draw order, every object's calc, then the removals of this step.
 void WorldStep();
 FramePacing& GameFramePacing();

@@ -15,6 +15,8 @@ void SetWindowTimers(std::function<void()> keyTimer, std::function<void()> ambie
 // Work done on every pass of the loop (turning the end of the music into a replay).
 void AddLoopHook(std::function<void()> hook);
 void ClearLoopHooks();
+// One pass of the loop; RunMainLoop runs them for ever.
+void MainLoopPass();
 [[noreturn]] void RunMainLoop();
 
 } // namespace tarvek

@@ -16,6 +16,7 @@
 #include "levels/LevelWorld.h"
 #include "levels/ScriptMembers.h"
 #include "levels/Session.h"
+#include "levels/text/TalkFile.h"
 #include "levels/text/ModalDisplay.h"
 #include "levels/text/TextScriptPart.h"
 #include "levels/text/Typewriter.h"
@@ -80,12 +81,7 @@ void InstallHeroHooks()
         return StuffScriptMembers(*gRes.levelArchive).ReadLines(name);
     };
     hooks.checkHits = CheckContacts;
-    hooks.readTalkLine = [](std::string_view talkFile, int32_t line) -> std::string {
-        if (!gRes.levelArchive || line < 0)
-            return {};
-        const auto lines = StuffScriptMembers(*gRes.levelArchive).ReadLines(std::string(talkFile) + ".talk");
-        return lines && static_cast<size_t>(line) < lines->size() ? (*lines)[static_cast<size_t>(line)] : std::string();
-    };
+    hooks.readTalkLine = [](std::string_view talkFile, int32_t line) { return ReadTalkLine(talkFile, line); };
     hooks.levelName = [] { return ActiveWorld() ? ActiveWorld()->Info.LevelFile : std::string(); };
     hooks.showDialogue = [](std::string_view text) { ShowDialogue(text); };
     hooks.startEnding = StartEnding;

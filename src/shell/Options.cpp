@@ -27,6 +27,7 @@ const char* OptionsHelp()
            "  --headless           no window or sound device; a virtual clock\n"
            "  --script FILE        drive the game from an input script\n"
            "  --record FILE        write the input played as a script\n"
+           "  --shot-dir DIR       the folder a script's shots go in (default: the working folder)\n"
            "  --timeout MS         fail a scripted run after MS of game time (default 600000)\n"
            "  --pixel-format 555   use a 5-5-5 display\n"
            "  --log                report missing files and unknown statements on stderr\n"
@@ -81,11 +82,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             flag(o.log);
         else if (name == "help")
             flag(o.help);
-        else if (name == "data" || name == "save-dir" || name == "script" || name == "record") {
+        else if (name == "data" || name == "save-dir" || name == "script" || name == "record" || name == "shot-dir") {
             auto v = take();
             if (!v)
                 break;
-            (name == "data" ? o.dataDir : name == "save-dir" ? o.saveDir : name == "script" ? o.script : o.record) = *v;
+            // An empty value would silently mean the default (or the working folder).
+            if (v->empty()) {
+                parsed.error = "--" + name + " needs a non-empty value";
+                break;
+            }
+            (name == "data" ? o.dataDir : name == "save-dir" ? o.saveDir : name == "script" ? o.script
+                           : name == "record" ? o.record : o.shotDir) = *v;
         } else if (name == "scale") {
             auto v = take();
             if (v && (!ParseNumber(*v, o.scale) || o.scale < 1 || o.scale > 8))

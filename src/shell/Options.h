@@ -20,6 +20,7 @@ struct ProgramOptions {
     bool headless = false;
     std::string script;
     std::string record;
+    std::string shotDir;     // empty: shots go in the working folder
     uint32_t timeoutMs = 600000;
     bool log = false;
     bool force555 = false;

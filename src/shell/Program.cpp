@@ -20,6 +20,9 @@
 #include "shell/Startup.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -45,6 +48,24 @@ fs::path DefaultDataDir()
     return here.parent_path() / "share" / "tarvek";
 }
 
+// What stands in the way of writing files in dir, or nothing. A missing folder is made.
+std::optional<std::string> FolderProblem(const std::string& option, const fs::path& dir)
+{
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        return option + " " + dir.string() + " is not a folder";
+    if (!fs::exists(dir, ec) && !fs::create_directories(dir, ec))
+        return option + " " + dir.string() + ": cannot make the folder (" + ec.message() + ")";
+    // Permissions do not tell (a read-only disk, a privileged user): a file is made and removed.
+    std::string probe = (dir / ".tarvek-write-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return option + " " + dir.string() + ": cannot write in the folder";
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 void Shutdown()
 {
     // The loop's work goes with the run: a later run in this process installs its own.
@@ -64,6 +85,15 @@ void Shutdown()
 
 int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
 {
+    for (const auto& [option, dir] : {std::pair<std::string, std::string>{"--save-dir", options.saveDir},
+                                      std::pair<std::string, std::string>{"--shot-dir", options.shotDir}}) {
+        if (dir.empty())
+            continue;
+        if (auto problem = FolderProblem(option, dir)) {
+            std::fprintf(stderr, "tarvek: %s\n", problem->c_str());
+            return 2;
+        }
+    }
     ResetEventState();
     if (!PlatformStart(options.headless))
         return 1;
@@ -89,12 +119,18 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
             PlatformStop();
             return 2;
         }
+        harness.SetShotDir(options.shotDir);
         SetPumpHook([&harness] { harness.Tick(); });
         SetGameProbe(&probe);
     }
     if (!options.record.empty()) {
-        if (!recorder.Open(options.record))
+        if (!recorder.Open(options.record)) {
             std::fprintf(stderr, "tarvek: cannot write %s\n", options.record.c_str());
+            SetGameProbe(nullptr);
+            SetPumpHook(nullptr);
+            PlatformStop();
+            return 2;
+        }
         SetInputRecorder([&recorder](const std::string& line) { recorder.Line(line); });
     }
 
@@ -110,10 +146,16 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     SetPumpHook(nullptr);
     SetInputRecorder(nullptr);
     SetGameProbe(nullptr);
-    recorder.Close(probe);
+    const bool recorded = recorder.Close(probe);
     Shutdown();
     if (scripted && status == 0)
         status = harness.Finish();
+    if (!recorded) {
+        // The player believes the game was recorded: say that it was not, and fail.
+        std::fprintf(stderr, "tarvek: cannot write the recording to %s\n", options.record.c_str());
+        if (status == 0)
+            status = 1;
+    }
     return status;
 }
 

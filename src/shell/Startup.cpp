@@ -20,6 +20,9 @@
 #include "shell/Screens.h"
 
 #include <charconv>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,21 +71,36 @@ GameConfig ParseGameConfig(const std::vector<std::string>& lines)
     config.startY = ConfigNumber(lines, 1);
     if (lines.size() > 2)
         config.startLevel = lines[2];
-    else
+    if (config.startLevel.empty())
         LogLine("game.cfg: no start level");
+    // World positions are 16-bit; a start beyond them overflows the camera and the hero's sums.
+    for (const auto& [axis, value] : {std::pair{"x", config.startX}, std::pair{"y", config.startY}}) {
+        if (config.error.empty() && (value < INT16_MIN || value > INT16_MAX))
+            config.error = std::string("the start ") + axis + " " + std::to_string(value) + " is outside the world (" +
+                           std::to_string(INT16_MIN) + " to " + std::to_string(INT16_MAX) + ")";
+    }
     if (lines.size() > 3)
         config.unused = lines[3];
     return config;
 }
 
-bool ReadGameConfig()
+bool ReadGameConfig(std::string* problem)
 {
-    if (!gRes.levelArchive)
+    auto fail = [problem](const std::string& why) {
+        if (problem)
+            *problem = why;
         return false;
+    };
+    if (!gRes.levelArchive)
+        return fail("maps_n_levels_n_junk.stuff has no game.cfg: the game has no start level");
     auto lines = gRes.levelArchive->ReadMemberLines("game.cfg");
     if (!lines)
-        return false;
+        return fail("maps_n_levels_n_junk.stuff has no game.cfg: the game has no start level");
     const GameConfig config = ParseGameConfig(*lines);
+    if (!config.error.empty()) {
+        LogLine("game.cfg: %s", config.error.c_str());
+        return fail("game.cfg: " + config.error);
+    }
     gSession.startX = config.startX;
     gSession.startY = config.startY;
     gSession.startLevel = config.startLevel;
@@ -106,8 +124,8 @@ bool InitGame(const ProgramOptions& options)
     gShell.titleArchive = OpenRequiredArchive("title.stuff");
     if (!gRes.guiArchive || !gRes.levelArchive || !soundArchive || !gShell.titleArchive)
         return false;
-    if (!ReadGameConfig()) {
-        std::fprintf(stderr, "tarvek: maps_n_levels_n_junk.stuff has no game.cfg: the game has no start level\n");
+    if (std::string problem; !ReadGameConfig(&problem)) {
+        std::fprintf(stderr, "tarvek: %s\n", problem.c_str());
         return false;
     }
     InstallMainWindowHandlers();

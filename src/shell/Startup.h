@@ -21,13 +21,16 @@ struct GameConfig {
     int32_t startY = 0;
     std::string startLevel;
     std::string unused;
+    // Set when the start cannot be played: a start point outside the 16-bit world.
+    std::string error;
 };
 
 // A number that does not read as one is 0 (and logged); missing lines are 0 or empty.
 GameConfig ParseGameConfig(const std::vector<std::string>& lines);
 // Reads "game.cfg" from the level archive (a loose file of that name in the data folder wins)
 // into the start position and level. False when there is neither.
-bool ReadGameConfig();
+// A start outside the world is refused: false, with what is wrong in problem.
+bool ReadGameConfig(std::string* problem = nullptr);
 // Builds the menu screens from their scripts in the GUI archive into gScreens; a screen whose
 // script is missing or has errors stays empty (and is logged).
 void BuildMenuScreens(tStuff& guiArchive);

@@ -232,16 +232,19 @@ size_t tobjlist::Count() const
         std::count_if(objects_.begin(), objects_.end(), [](const std::unique_ptr<tobj>& o) { return !o->dead_; }));
 }
 
-void tobjlist::DropAdditionsFrom(size_t index)
+void tobjlist::DropAdditionsFrom(size_t index) { DropAdditions(index, additions_.size()); }
+
+void tobjlist::DropAdditions(size_t from, size_t to)
 {
-    if (index >= additions_.size())
+    to = std::min(to, additions_.size());
+    if (from >= to)
         return;
-    for (size_t i = index; i < additions_.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
         additions_[i]->dead_ = true;
         std::erase(removals_, additions_[i].get());
         graveyard_.push_back(std::move(additions_[i]));
     }
-    additions_.resize(index);
+    additions_.erase(additions_.begin() + static_cast<ptrdiff_t>(from), additions_.begin() + static_cast<ptrdiff_t>(to));
     sweepDue_ = true;
     sweep();
 }

@@ -100,6 +100,8 @@ public:
     // The addition queue, for a loader that must take back what a failed load queued.
     size_t PendingAdditions() const { return additions_.size(); }
     void DropAdditionsFrom(size_t index);
+    // Drops the additions queued at [from, to), keeping those before and after.
+    void DropAdditions(size_t from, size_t to);
 
 private:
     using Handles = std::vector<std::unique_ptr<tobj>>;

@@ -69,6 +69,7 @@ ProgramOptions ScriptedRun(const fs::path& path, const std::string& script, uint
     ProgramOptions o;
     o.headless = true;
     o.script = path.string();
+    o.shotDir = path.parent_path().string();
     o.seed = seed;
     o.timeoutMs = 20000;
     return o;
@@ -112,7 +113,8 @@ protected:
 
 TEST_F(HarnessRun, KeysWaitsAndCapturesArriveInOrder)
 {
-    std::string shot = (dir_ / "a.png").string();
+    // Shots go in the shot folder, the test's folder here.
+    const std::string shot = "a.png";
     int status = Run("wait 500\n"
                      "press Escape\n"
                      "hold Right 1000\n"
@@ -142,7 +144,7 @@ TEST_F(HarnessRun, KeysWaitsAndCapturesArriveInOrder)
     // About 60 drawn frames a second of game time.
     EXPECT_GT(gSeen.frames, 60 * 2);
     EXPECT_LT(gSeen.frames, 60 * 3);
-    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_TRUE(fs::exists(dir_ / shot));
 }
 
 TEST_F(HarnessRun, SameSeedSameFrames)
@@ -150,7 +152,7 @@ TEST_F(HarnessRun, SameSeedSameFrames)
     std::string script = "wait 300\npress a\nwait 300\nshot %s\nquit\n";
     auto make = [&](const std::string& name) {
         std::string s = script;
-        s.replace(s.find("%s"), 2, (dir_ / name).string());
+        s.replace(s.find("%s"), 2, name);
         return s;
     };
     ASSERT_EQ(Run(make("one.png"), 42), 0);

@@ -89,6 +89,49 @@ TEST(HarnessScript, RefusesMistakesWithTheirLine)
     }
 }
 
+TEST(HarnessScript, StepsAndTimeCompareWithWholeNumbers)
+{
+    HarnessParseResult r = ParseHarnessScript("expect steps >= 395\nexpect time = 10000\nwait 4294967295\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.commands.size(), 3u);
+    EXPECT_EQ(r.commands[0].kind, K::ExpectSteps);
+    EXPECT_EQ(r.commands[0].op, CompareOp::GreaterEqual);
+    EXPECT_EQ(r.commands[0].a, 395);
+    EXPECT_EQ(r.commands[1].kind, K::ExpectTime);
+    EXPECT_EQ(r.commands[1].value, "10000");
+    EXPECT_EQ(r.commands[2].a, 4294967295);
+}
+
+// Durations are cut to the 32-bit game clock nowhere: they are refused. Shots are written inside
+// the shot folder only, so a shared recording cannot write elsewhere.
+TEST(HarnessScript, RefusesDurationsPastTheClockAndShotsOutsideTheirFolder)
+{
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 4294967296\n", "1: 'wait' takes less than 4294967296 ms, not 4294967296"},
+        {"hold Right 4294967297\n", "1: 'hold' takes less than 4294967296 ms, not 4294967297"},
+        {"wait 99999999999999999999\n", "1: 'wait' needs a whole number, not '99999999999999999999'"},
+        {"pad button 1 4294967296\n", "1: 'pad' takes less than 4294967296 ms, not 4294967296"},
+        {"pad stick up 5000000000\n", "1: 'pad' takes less than 4294967296 ms, not 5000000000"},
+        {"expect steps > many\n", "1: 'expect' needs a whole number, not 'many'"},
+        {"expect time ~ 5\n", "1: unknown comparison '~'"},
+        {"expect steps 5\n", "1: 'expect' takes 3 arguments"},
+        {"shot ../../x.png\n", "1: a shot is named by a path inside the shot folder, not '../../x.png'"},
+        {"shot /tmp/x.png\n", "1: a shot is named by a path inside the shot folder, not '/tmp/x.png'"},
+        {"shot a/../../x.png\n", "1: a shot is named by a path inside the shot folder, not 'a/../../x.png'"},
+        {"shot a\\..\\x.png\n", "1: a shot is named by a path inside the shot folder, not 'a\\..\\x.png'"},
+        {"shot C:x.png\n", "1: a shot is named by a path inside the shot folder, not 'C:x.png'"},
+    };
+    for (const auto& c : cases) {
+        HarnessParseResult r = ParseHarnessScript(c.script);
+        EXPECT_EQ(r.error, c.error) << c.script;
+        EXPECT_TRUE(r.commands.empty());
+    }
+}
+
 TEST(HarnessScript, TypedTextEscapesRoundTrip)
 {
     for (const char* text : {" ", "a b", " lead", "back\\slash", "\\s", "plain"}) {

@@ -215,6 +215,28 @@ TEST_F(WorldTest, WhatARefusedLevelQueuedIsDroppedAndRetriesStayBounded)
     EXPECT_EQ(w.Objects.PendingAdditions(), 0u);
 }
 
+// Two loads in one step (a warp and a trigger touched together): the later level wins, and only
+// its objects join it; what else was queued meanwhile stays.
+TEST_F(WorldTest, ALaterLoadInTheSameStepDropsWhatTheEarlierOneQueued)
+{
+    Level("b", "map = \"b\"\ncreateobj(thing)\ncreateobj(thing)");
+    Level("c", "map = \"b\"\ncreateobj(thing)");
+    tworld& w = WorldOnA();
+    w.ScriptHostOfWorld().Add(std::make_unique<QueueingHost>(w));
+    ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
+    ASSERT_EQ(w.Objects.PendingAdditions(), 2u);
+    bool thrownFreed = false;
+    w.Objects.AddLater(std::make_unique<Probe>(5, 5, 0, &thrownFreed));
+    ASSERT_TRUE(w.LoadLevel("c", 0, 0, 0, nullptr, false));
+    EXPECT_EQ(w.Objects.PendingAdditions(), 2u) << "c's object and the thrown one";
+    // A third load still finds the second one's objects.
+    ASSERT_TRUE(w.LoadLevel("b", 0, 0, 0, nullptr, false));
+    EXPECT_EQ(w.Objects.PendingAdditions(), 3u) << "b's two and the thrown one";
+    w.SwitchLevel();
+    EXPECT_EQ(w.Objects.Count(), 3u);
+    EXPECT_FALSE(thrownFreed);
+}
+
 TEST_F(WorldTest, LevelObjectsAreFreedRightAfterTheNewScript)
 {
     Level("b", "map = \"b\"\ncreateobj(thing)");

@@ -1,5 +1,9 @@
 #include "media/Input.h"
+#include "platform/Events.h"
 #include "platform/Joystick.h"
+#include "platform/System.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,12 @@ TEST(KeyBuffer, FirstInFirstOut)
 
 TEST(KeyBuffer, TypingModeTurnsPollingOffAndClears)
 {
+    // Up really held, so that typing mode has something to hide.
+    ASSERT_TRUE(PlatformStart(true));
+    ResetEventState();
+    InjectKey(SDLK_UP, true);
+    PumpEvents();
+    ASSERT_TRUE(KeyDown(gKeyReader, 38)) << "held while polling";
     TKeyBuff keys;
     keys.AddKey(1);
     keys.StartRec();
@@ -42,6 +52,12 @@ TEST(KeyBuffer, TypingModeTurnsPollingOffAndClears)
     keys.StopRec();
     EXPECT_TRUE(KeyPollingOn());
     EXPECT_EQ(keys.count(), 0);
+    EXPECT_TRUE(KeyDown(gKeyReader, 38)) << "held again once polling is back";
+    InjectKey(SDLK_UP, false);
+    PumpEvents();
+    EXPECT_FALSE(KeyDown(gKeyReader, 38));
+    ResetEventState();
+    PlatformStop();
 
     // The joystick buffers only clear.
     TJoyBuff joy;
@@ -65,6 +81,14 @@ TEST(Joystick, DeadZonesFromTheRange)
     Tjoy full(centred, 0, 65535);
     EXPECT_EQ(full.xLow, 16384);
     EXPECT_EQ(full.xHigh, 49150);
+    EXPECT_EQ(full.yLow, 16384);
+    EXPECT_EQ(full.yHigh, 49150);
+    // Each axis's zones come from its own range.
+    Tjoy uneven(centred, AxisRange{0, 1000}, AxisRange{0, 400});
+    EXPECT_EQ(uneven.xLow, 250);
+    EXPECT_EQ(uneven.xHigh, 750);
+    EXPECT_EQ(uneven.yLow, 100);
+    EXPECT_EQ(uneven.yHigh, 300);
     Tjoy none([](JoyReading&) { return false; }, 0, 1000);
     EXPECT_FALSE(none.present);
     EXPECT_TRUE(none.error);

@@ -103,9 +103,45 @@ TEST_F(ScreenStartup, WithoutGameCfgThereIsNoStartAndNothingIsDeleted)
     Archive("sounds.stuff");
     Archive("title.stuff");
     Archive("maps_n_levels_n_junk.stuff", {Text("start.lvl", "")});
+    std::ofstream(dir_ / "start.lvl") << "map = \"loose\"\n";
+    auto listing = [this] {
+        std::vector<std::pair<std::string, uintmax_t>> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_))
+            files.emplace_back(entry.path().string(), entry.is_regular_file() ? entry.file_size() : 0);
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = listing();
     auto [started, said] = Start();
     EXPECT_FALSE(started);
     EXPECT_NE(said.find("game.cfg"), std::string::npos) << said;
+    // Every archive and loose file is still there, at its size.
+    EXPECT_EQ(listing(), before);
+}
+
+TEST_F(ScreenStartup, AStartOutsideTheWorldIsRefusedNamingGameCfg)
+{
+    struct Case {
+        const char* cfg;
+        const char* said;
+    } cases[] = {
+        {"2147483000\n240\nstart\n\n", "game.cfg: the start x 2147483000 is outside the world (-32768 to 32767)"},
+        {"320\n-2147483648\nstart\n\n", "game.cfg: the start y -2147483648 is outside the world"},
+        {"32768\n0\nstart\n\n", "game.cfg: the start x 32768 is outside the world"},
+    };
+    for (const Case& c : cases) {
+        Archive("invstuff.stuff");
+        Archive("sounds.stuff");
+        Archive("title.stuff");
+        Archive("maps_n_levels_n_junk.stuff", {Text("game.cfg", c.cfg)});
+        auto [started, said] = Start();
+        EXPECT_FALSE(started) << c.cfg;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+    // The edges of the world are fine.
+    const GameConfig edge = ParseGameConfig({"-32768", "32767", "start"});
+    EXPECT_EQ(edge.error, "");
+    EXPECT_EQ(edge.startX, -32768);
 }
 
 TEST_F(ScreenStartup, ALooseGameCfgBesideTheArchivesWinsAndStays)
