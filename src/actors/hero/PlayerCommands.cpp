@@ -97,11 +97,9 @@ void tPlayer::CommandKeys()
     const bool soundPressed = soundKey && !soundKeyHeld_;
     musicKeyHeld_ = musicKey;
     soundKeyHeld_ = soundKey;
-    bool joyInventory = false;
-    if (gJoyButtons.count() > 0 && BitSet(2, gJoyButtons.GetLastJoy())) {
-        joyInventory = true;
-        gJoyButtons.ClearJoy();
-    }
+    // The pad's inventory press stays in its buffer until the inventory branch takes it, so a
+    // step where another action wins does not lose it.
+    const bool joyInventory = gJoyButtons.count() > 0 && BitSet(2, gJoyButtons.GetLastJoy());
     if (liftKey && CanLift && !ActionKeyLatch && !Carrying) {
         ActionKeyLatch = 1;
         CanLift = false;
@@ -123,6 +121,8 @@ void tPlayer::CommandKeys()
     } else if (soundPressed) {
         gSound.on = !gSound.on;
     } else if (Held('I') || joyInventory) {
+        if (joyInventory)
+            gJoyButtons.ClearJoy();
         if (gHeroHooks().inventoryExists && gHeroHooks().inventoryExists())
             if (auto& open = gHeroHooks().openInventory)
                 open(*this);

@@ -366,6 +366,28 @@ TEST_F(HeroCore, TheLiftAnimationFallsBackToTheTilePastItsCutList)
     ScreenImage() = Image{};
 }
 
+// A pad press for the inventory that comes in a step where the lift wins is kept for the next.
+TEST_F(HeroCore, APadInventoryPressWaitsWhileAnotherActionWins)
+{
+    int opened = 0;
+    gHeroHooks().inventoryExists = [] { return true; };
+    gHeroHooks().openInventory = [&opened](tPlayer&) { ++opened; };
+    tPlayer& p = PlaceHero(200, 200);
+    Step();
+    p.CanLift = true;
+    Hold(vk::Space);
+    gJoyButtons.AddJoy(2); // button 2 down
+    p.CheckActions();
+    EXPECT_EQ(p.NewAction, p.PickUpAction);
+    EXPECT_EQ(opened, 0);
+    Release(vk::Space);
+    p.CheckActions();
+    EXPECT_EQ(opened, 1);
+    p.CheckActions();
+    EXPECT_EQ(opened, 1) << "one press opens it once";
+    gJoyButtons.ClearJoy();
+}
+
 TEST_F(HeroCore, GameWinStartsTheEndingFromTheHerosStep)
 {
     PlaceHero(200, 200);
