@@ -1,6 +1,7 @@
 #include "actors/hero/tPickUp.h"
 
 #include "actors/hero/HeroInternal.h"
+#include "world/View.h"
 
 namespace tarvek {
 
@@ -21,6 +22,32 @@ void tPickUp::End()
     owner.ActionsEnabled = true;
 }
 
+namespace {
+
+// The stone beside the bell's teleport pushes it down, one pixel a frame, with the game drawn
+// each frame as the frame procedure draws it, so the player sees it move.
+constexpr int32_t kTeleportSlide = 50;
+
+void SlideTeleport(tobj& teleport)
+{
+    Presenter& out = CurrentPresenter();
+    for (int32_t i = 0; i < kTeleportSlide; ++i) {
+        ++teleport.y;
+        tworld* world = ActiveWorld();
+        if (!world || !world->LevelMap)
+            continue;
+        ++gView.frameCounter;
+        Image& screen = out.Screen();
+        world->LevelMap->drawmap(gView.x, gView.y, screen);
+        world->Objects.DrawAll();
+        world->LevelMap->overmap(gView.x, gView.y, screen);
+        world->Objects.DrawStatusAll();
+        out.Present();
+    }
+}
+
+} // namespace
+
 bool tPickUp::BellSlide(int32_t px, int32_t py)
 {
     auto& name = gHeroHooks().levelName;
@@ -29,7 +56,7 @@ bool tPickUp::BellSlide(int32_t px, int32_t py)
     if (px >= 0 && px / 32 == 12)
         if (tobjlist* objects = WorldObjects())
             if (tobj* teleport = objects->FindKind(kind::WarpPlain))
-                teleport->y += 50;
+                SlideTeleport(*teleport);
     const TTile* t = TileRecordAt(px, py);
     owner.SetTileAt(px, py, t ? t->ReplaceList[0] : 0);
     End();

@@ -81,6 +81,35 @@ TEST_F(HeroActions, SpaceWhileMovingKeepsTheHeroStanding)
     EXPECT_EQ(p.Facing, 3);
 }
 
+// In "bell04" the liftable stone at column 12, row 4 pushes the teleport down 50 pixels, one a
+// drawn frame, before the stone gives way to its replacement and the hero stands again.
+TEST_F(HeroActions, TheStoneBesideTheBellsTeleportSlidesItDownFrameByFrame)
+{
+    CreateImage(ScreenImage(), 640, 480);
+    gHeroHooks().levelName = [] { return std::string("bell04"); };
+    auto made = std::make_unique<tobj>();
+    made->kind = kind::WarpPlain;
+    made->x = 200;
+    made->y = 100;
+    tobj* teleport = world->Objects.Add(std::move(made));
+    tPlayer& p = PlaceHero(12 * 32 + 16, 2 * 32 + 16);
+    Set(12, 4, kRock);
+    Hold(vk::Down);
+    Step(2);
+    Release(vk::Down);
+    Step(2);
+    ASSERT_TRUE(p.CanLift);
+    const int before = presenter_.presents;
+    Hold(vk::Space);
+    Step(4);
+    Release(vk::Space);
+    EXPECT_EQ(teleport->y, 150);
+    EXPECT_EQ(presenter_.presents - before, 50);
+    EXPECT_EQ(Cell(12, 4), kFloor);
+    EXPECT_FALSE(p.Carrying);
+    ScreenImage() = Image{};
+}
+
 TEST_F(HeroActions, LiftsCarriesAndThrowsARock)
 {
     // Facing down, the probe is at (x - 3, y + 50).

@@ -72,8 +72,13 @@ inline std::vector<int32_t>& Pauses()
 class PauseRecorder final : public Presenter {
 public:
     Image& Screen() override { return ScreenImage(); }
-    void Present() override { Flip(); }
+    void Present() override
+    {
+        ++presents;
+        Flip();
+    }
     void Pause(uint32_t ms) override { Pauses().push_back(static_cast<int32_t>(ms)); }
+    int presents = 0;
 };
 
 struct LevelRequest {
