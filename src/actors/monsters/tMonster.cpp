@@ -35,6 +35,8 @@
 
 namespace tarvek {
 
+using namespace monsters;
+
 namespace {
 
 // Objects of these kinds stop monsters (nothing in the game makes one yet).
@@ -143,11 +145,15 @@ void tMonster::LoadFromMemory(const MonsterDef& def)
     doAction = def.startBehaviour >= 0 && def.startBehaviour < 6 ? byStart[static_cast<size_t>(def.startBehaviour)]
                                                                   : nullptr;
     action = doAction;
+    // The start behaviour is set up like any other, so a patrol starts from where it stands.
+    if (action)
+        action->setup();
 }
 
 void tMonster::changeaction(tMonsterAction* next)
 {
-    if (next)
+    // A death asked for in this step is not undone by a chase or talk asked for after it.
+    if (next && !(DeathAction && NewAction == DeathAction))
         NewAction = next;
 }
 
@@ -284,7 +290,9 @@ void tMonster::hitobject(tobj& o)
             talkFacing = kOpposite[static_cast<const tPlayer&>(o).Facing & 3];
             changeaction(TalkAction);
         }
-    } else if ((o.kind == kind::HeroHit || o.kind == kind::Missile) && !reeling) {
+    } else if ((o.kind == kind::HeroHit || o.kind == kind::Missile) && !reeling && !hitThisStep_) {
+        // One hit a step: the step's own test and its behaviour's both see the same weapon.
+        hitThisStep_ = true;
         int32_t dealt = 0;
         if (auto* missile = dynamic_cast<tProjectile*>(&o)) {
             missile->HitFlag = true;
@@ -351,6 +359,7 @@ void tMonster::calc()
     // The enemy is only ever the hero; look it up again so a freed hero is never touched.
     if (enemy)
         enemy = FindHero();
+    hitThisStep_ = false;
     if (firstFrame) {
         const TTile* under = TileRecordAt(x, y);
         startTerrain = static_cast<uint8_t>((under ? under->GroundKind : 0) + 1);

@@ -151,6 +151,7 @@ private:
 
     std::array<std::unique_ptr<tMonsterAction>, 10> owned_;
     size_t ownedCount_ = 0;
+    bool hitThisStep_ = false;
 };
 
 } // namespace tarvek

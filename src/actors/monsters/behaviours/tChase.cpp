@@ -6,6 +6,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 void tChase::setup()
 {
     Restart();
@@ -37,5 +39,7 @@ void tChase::call()
     if (FirstCall())
         PlayOneSound();
 }
+
+} // namespace monsters
 
 } // namespace tarvek

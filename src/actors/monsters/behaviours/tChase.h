@@ -6,6 +6,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tChase : public tMonsterAction {
 public:
     tChase(tMonster& m, const MonsterBlock& b) : tMonsterAction(m, b, 33, "chase") {}
@@ -13,5 +16,7 @@ public:
     void call() override;
 
 };
+
+} // namespace monsters
 
 } // namespace tarvek

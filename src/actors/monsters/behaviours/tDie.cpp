@@ -10,6 +10,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 void tDie::setup()
 {
     DropMoney(owner);
@@ -50,5 +52,7 @@ void tDie::call()
     if (first)
         PlayOneSound();
 }
+
+} // namespace monsters
 
 } // namespace tarvek

@@ -6,6 +6,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tDie : public tMonsterAction {
 public:
     tDie(tMonster& m, const MonsterBlock& b) : tMonsterAction(m, b, 30, "death") {}
@@ -15,5 +18,7 @@ public:
 private:
     bool finished_ = false;
 };
+
+} // namespace monsters
 
 } // namespace tarvek

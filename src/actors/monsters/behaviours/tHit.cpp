@@ -5,6 +5,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 namespace {
 constexpr int32_t kGuardAfterHit = 50;
 constexpr int32_t kGuardOnLeave = 10;
@@ -53,5 +55,7 @@ void tHit::close()
     owner.aggressive = true;
     owner.guardTimer = kGuardOnLeave;
 }
+
+} // namespace monsters
 
 } // namespace tarvek

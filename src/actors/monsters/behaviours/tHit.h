@@ -6,6 +6,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tHit : public tMonsterAction {
 public:
     tHit(tMonster& m, const MonsterBlock& b) : tMonsterAction(m, b, 30, "hit") {}
@@ -17,5 +20,7 @@ private:
     int32_t knockX_ = 0;
     int32_t knockY_ = 0;
 };
+
+} // namespace monsters
 
 } // namespace tarvek

@@ -12,6 +12,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 void tJumpAttack::setup()
 {
     owner.fleeingDone = false;
@@ -55,5 +57,7 @@ void tJumpAttack::close()
     owner.jumpHeight = 0;
     owner.clip = true;
 }
+
+} // namespace monsters
 
 } // namespace tarvek

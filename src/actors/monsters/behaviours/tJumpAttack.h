@@ -5,6 +5,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tJumpAttack : public tMonsterAction {
 public:
     tJumpAttack(tMonster& m, const MonsterBlock& b) : tMonsterAction(m, b, 30, "jump attack") {}
@@ -16,5 +19,7 @@ private:
     int32_t jumpX_ = 0;
     int32_t jumpY_ = 0;
 };
+
+} // namespace monsters
 
 } // namespace tarvek

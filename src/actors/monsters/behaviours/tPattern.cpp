@@ -6,6 +6,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 void tPattern::Aim()
 {
     if (waypoints_.empty()) {
@@ -67,5 +69,7 @@ void tPattern::call()
     if (first)
         PlayOneSound();
 }
+
+} // namespace monsters
 
 } // namespace tarvek

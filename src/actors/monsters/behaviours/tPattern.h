@@ -6,6 +6,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tPattern : public tMonsterAction {
 public:
     tPattern(tMonster& m, const MonsterBlock& b, uint8_t backward)
@@ -28,5 +31,7 @@ private:
     int32_t targetX_ = 0;
     int32_t targetY_ = 0;
 };
+
+} // namespace monsters
 
 } // namespace tarvek

@@ -6,6 +6,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 void tRunAway::setup()
 {
     Restart();
@@ -39,5 +41,7 @@ void tRunAway::call()
         owner.changeaction(owner.DefaultAction);
     }
 }
+
+} // namespace monsters
 
 } // namespace tarvek

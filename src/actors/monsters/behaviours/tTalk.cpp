@@ -13,6 +13,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 namespace {
 
 MonsterBlock TalkBlock(const MonsterBlock& wander)
@@ -95,5 +97,7 @@ void tTalk::close()
     owner.aggressive = true;
     owner.guardTimer = 1;
 }
+
+} // namespace monsters
 
 } // namespace tarvek

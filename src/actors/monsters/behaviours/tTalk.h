@@ -6,6 +6,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tTalk : public tMonsterAction {
 public:
     tTalk(tMonster& m, const MonsterBlock& wander, std::string_view talkFile);
@@ -18,5 +21,7 @@ public:
 private:
     int32_t counter_ = 0;
 };
+
+} // namespace monsters
 
 } // namespace tarvek

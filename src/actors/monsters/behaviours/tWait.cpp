@@ -4,6 +4,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 void tWait::setup() { Restart(); }
 
 void tWait::call()
@@ -16,5 +18,7 @@ void tWait::call()
     if (picture == 0)
         PlayOneSound();
 }
+
+} // namespace monsters
 
 } // namespace tarvek

@@ -5,6 +5,9 @@
 
 namespace tarvek {
 
+// Apart from the hero's actions of the same names.
+namespace monsters {
+
 class tWait : public tMonsterAction {
 public:
     tWait(tMonster& m, const MonsterBlock& b) : tMonsterAction(m, b, 30, "stand") {}
@@ -12,5 +15,7 @@ public:
     void call() override;
 
 };
+
+} // namespace monsters
 
 } // namespace tarvek

@@ -6,6 +6,8 @@
 
 namespace tarvek {
 
+namespace monsters {
+
 namespace {
 constexpr int32_t kWeights = 50000;
 constexpr uint16_t kTurnAfter = 50; // pixels before the wander tries another way
@@ -56,5 +58,7 @@ void tWander::call()
     if (FirstCall())
         PlayOneSound();
 }
+
+} // namespace monsters
 
 } // namespace tarvek
