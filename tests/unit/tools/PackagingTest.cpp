@@ -80,8 +80,9 @@ TEST(Packaging, InstallLaysOutTheGame)
     std::set<std::string> programs;
     for (const auto& entry : fs::directory_iterator(prefix / "bin"))
         programs.insert(entry.path().filename().string());
-    const std::set<std::string> expected = {"tarvek",     "tarvek-font", "tarvek-image", "tarvek-item", "tarvek-lint",
-                                            "tarvek-map", "tarvek-sfx",  "tarvek-stuff", "tarvek-tiles"};
+    const std::set<std::string> expected = {"tarvek",      "tarvek-font",    "tarvek-image", "tarvek-item",
+                                            "tarvek-lint", "tarvek-map",     "tarvek-monster", "tarvek-sfx",
+                                            "tarvek-stuff", "tarvek-tiles"};
     EXPECT_EQ(programs, expected);
     for (const std::string& program : programs)
         EXPECT_TRUE(Stripped(prefix / "bin" / program)) << program << " keeps its symbols";
