@@ -3,6 +3,9 @@
 #include "actors/hero/Contacts.h"
 #include "actors/hero/HeroScriptPart.h"
 #include "actors/hero/Player.h"
+#include "actors/monsters/MakeMonster.h"
+#include "actors/monsters/MonsterHooks.h"
+#include "actors/monsters/TMonstList.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -63,9 +66,37 @@ void InstallLevelHooks(std::vector<std::string> params)
     };
     hooks.makeHero = [](int32_t x, int32_t y) -> std::unique_ptr<tobj> { return std::make_unique<tTeenPlayer>(x, y); };
     hooks.loadItemList = LoadItemList;
+    hooks.loadMonsterList = LoadMonsterList;
     hooks.heroShakesScreen = [](const tobj& hero) {
         const auto* player = dynamic_cast<const tPlayer*>(&hero);
         return player && player->ShakeScreen;
+    };
+}
+
+// Monsters by name from the level's monster list, for the factory; they read talk lines from the
+// level archive like the hero's contacts.
+void InstallMonsterHooks()
+{
+    gFactorySlots().monster = [](const MonsterStart& start) -> std::unique_ptr<tobj> {
+        tMonsterInfo info;
+        info.name = start.name;
+        info.x = start.x;
+        info.y = start.y;
+        info.itemScript = start.itemScript;
+        info.talkFile = start.talkFile;
+        info.canTalk = start.canTalk;
+        info.currentTalkLine = start.talkLine;
+        info.firstTalkLine = start.firstTalkLine;
+        info.lastTalkLine = start.lastTalkLine;
+        info.loopTalk = start.loopTalk;
+        info.reacts = start.reactsToHits;
+        return MakeMonster(info, start.deathStatement);
+    };
+    gMonsterHooks().talkLine = [](std::string_view talkFile, int32_t line) -> std::optional<std::string> {
+        std::string text = ReadTalkLine(talkFile, line);
+        if (text.empty())
+            return std::nullopt;
+        return text;
     };
 }
 
@@ -112,6 +143,7 @@ void UninstallModules()
     gLevelHooks() = LevelHooks{};
     gHeroHooks() = HeroHooks{};
     gFactorySlots() = FactorySlots{};
+    gMonsterHooks() = MonsterHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
     gScreenHooks() = ScreenHooks{};
