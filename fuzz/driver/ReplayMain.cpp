@@ -7,8 +7,6 @@
 #include <iterator>
 #include <vector>
 
-using namespace tarvek;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv)
