@@ -22,7 +22,6 @@ void ReleaseSharedResources()
     gRes.levelArchive.reset();
     gRes.guiArchive.reset();
     gRes.spinSword.fill(Image{});
-    gRes.spinSwordFrames = 0;
     gRes.textBox.fill(Image{});
     gRes.gameFont.fill(Image{});
     gRes.displayFont.fill(Image{});

@@ -26,7 +26,6 @@ struct SharedResources {
     std::unique_ptr<titemlist> spriteCache;
     std::unique_ptr<Tjoy> joystick;
     std::array<Image, 16> spinSword;
-    int32_t spinSwordFrames = 0;
     std::array<Image, 1> textBox;
     std::array<Image, 256> gameFont;
     std::array<Image, 256> displayFont;

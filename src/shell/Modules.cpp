@@ -135,6 +135,7 @@ void InstallModules(std::span<const std::string> params)
 {
     InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
     InstallHeroHooks();
+    InstallMonsterHooks();
     InstallScreens();
 }
 

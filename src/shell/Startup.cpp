@@ -142,14 +142,14 @@ bool InitGame(const ProgramOptions& options)
     CreateImage(gRes.spare2, gDisplay.screenWidth, gDisplay.screenHeight);
     gRes.spriteCache = std::make_unique<titemlist>();
     gSoundList = std::make_unique<tsoundlist>(std::move(soundArchive));
-    gRes.spinSwordFrames = gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
+    gRes.spriteCache->LoadSpriteSet(gRes.spinSword, 15, "spinsword");
     gRes.spriteCache->LoadSpriteSet(gRes.textBox, 0, "textbox");
 
     gSound.available = SetupSound();
     // Without a device the game starts with effects and music off, as it always did.
     if (!gSound.available)
         gSound.on = false;
-    if (!Audio().MidiAvailable())
+    if (!MusicAvailable())
         gMusicOn = false;
 
     BuildMenuScreens(*gRes.guiArchive);
