@@ -12,7 +12,7 @@ namespace tarvek {
 constexpr unsigned kWindowTimerPeriodMs = 16;
 
 void SetWindowTimers(std::function<void()> keyTimer, std::function<void()> ambientTimer);
-// Work done on every pass of the loop (turning the end of the music into a replay).
+// Work done on every pass of the loop, after the timers and before the screen procedure.
 void AddLoopHook(std::function<void()> hook);
 void ClearLoopHooks();
 // One pass of the loop; RunMainLoop runs them for ever.

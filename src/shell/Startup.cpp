@@ -159,7 +159,6 @@ bool InitGame(const ProgramOptions& options)
     gRes.spriteCache.reset();
 
     SetWindowTimers(KeyTimerTimer, AmbientTimerTick);
-    AddLoopHook(ProcessMusicEvents);
     RegisterScreenNames();
     InstallModules(options.params);
     gGame.screenProc = TitleStart;

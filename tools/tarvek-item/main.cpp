@@ -23,8 +23,10 @@ const char kUsage[] =
 
 int problem(const std::string& text) { return ToolProblem("tarvek-item", text); }
 
-int compile(const std::string& in, const std::string& out)
+int compile(const ToolCall& call)
 {
+    const std::string& in = call.in;
+    const std::string& out = call.out;
     std::string text;
     if (!ReadTextFile(in, text))
         return problem(in + ": cannot read");
@@ -41,8 +43,10 @@ int compile(const std::string& in, const std::string& out)
     return 0;
 }
 
-int decompile(const std::string& in, const std::string& out)
+int decompile(const ToolCall& call)
 {
+    const std::string& in = call.in;
+    const std::string& out = call.out;
     auto bytes = ReadWholeFile(in);
     if (!bytes)
         return problem(in + ": cannot read");
@@ -74,11 +78,9 @@ using namespace tarvek;
 
 int main(int argc, char** argv)
 {
-    if (AnswerVersion(argc, argv, "tarvek-item"))
-        return 0;
     static const ToolCommand commands[] = {
-        {"compile", [](const ToolCall& call) { return compile(call.in, call.out); }},
-        {"decompile", [](const ToolCall& call) { return decompile(call.in, call.out); }},
+        {"compile", compile},
+        {"decompile", decompile},
     };
     return RunToolCommands(argc, argv, "tarvek-item", kUsage, commands);
 }
