@@ -29,6 +29,7 @@ constexpr std::array kStatements = {
     StatementInfo{"displaybook", S::DisplayBook, F::Arguments, 1, 8},
     StatementInfo{"giveitem", S::GiveItem, F::Arguments, 2, 2},
     StatementInfo{"loseitem", S::LoseItem, F::Arguments, 1, 1},
+    StatementInfo{"equipitem", S::EquipItem, F::Arguments, 1, 2},
     StatementInfo{"createtalk", S::CreateTalk, F::Arguments, 0, 13},
     StatementInfo{"executebuysell", S::ExecuteBuySell, F::Arguments, 0, 0},
     StatementInfo{"", S::Assignment, F::Line, 0, 0},

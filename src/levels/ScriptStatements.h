@@ -24,6 +24,7 @@ enum class Statement : uint8_t {
     DisplayBook,
     GiveItem,
     LoseItem,
+    EquipItem,
     CreateTalk,
     ExecuteBuySell,
     Assignment,

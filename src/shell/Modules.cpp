@@ -1,7 +1,9 @@
 #include "shell/Modules.h"
 
 #include "actors/hero/Contacts.h"
+#include "actors/hero/HeroEquipment.h"
 #include "actors/hero/HeroScriptPart.h"
+#include "actors/hero/ItemScriptPart.h"
 #include "actors/hero/Player.h"
 #include "actors/monsters/MakeMonster.h"
 #include "actors/monsters/MonsterHooks.h"
@@ -11,6 +13,7 @@
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
+#include "harness/ItemProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -48,6 +51,7 @@ void InstallLevelHooks(std::vector<std::string> params)
         auto world = std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
         tworld& levels = *world->Tworld();
         levels.ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(levels));
+        levels.ScriptHostOfWorld().Add(std::make_unique<ItemScriptPart>(levels));
         levels.ScriptHostOfWorld().Add(std::make_unique<TextScriptPart>(levels.Context().members));
         levels.ScriptHostOfWorld().Add(std::make_unique<FactoryScriptPart>(levels));
         return world;
@@ -100,6 +104,22 @@ void InstallMonsterHooks()
     };
 }
 
+// Items picked up go into the hero's inventory; the letter opens over the game.
+void InstallEquipmentHooks()
+{
+    HeroHooks& hooks = gHeroHooks();
+    hooks.giveItem = TakeResourceItem;
+    hooks.selectedItem = [] {
+        const tPlayer* hero = FindHero();
+        return hero ? ChosenItem(*hero) : 0;
+    };
+    gEquipmentHooks().showLetter = [] {
+        // A second letter over the first would come back to itself for ever.
+        if (gGame.screenProc != LetterScreen)
+            OpenLetterScreen();
+    };
+}
+
 void InstallHeroHooks()
 {
     HeroHooks& hooks = gHeroHooks();
@@ -118,6 +138,7 @@ void InstallHeroHooks()
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
     hooks.openHelp = [] { OpenHelpScreen(); };
+    InstallEquipmentHooks();
 }
 
 void InstallScreens()
@@ -145,6 +166,7 @@ void UninstallModules()
     gHeroHooks() = HeroHooks{};
     gFactorySlots() = FactorySlots{};
     gMonsterHooks() = MonsterHooks{};
+    gEquipmentHooks() = EquipmentHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
     gScreenHooks() = ScreenHooks{};
@@ -171,6 +193,7 @@ void AddProbeParts(GameProbe& probe)
 {
     probe.Add(std::make_unique<WorldProbe>());
     probe.Add(std::make_unique<HeroProbe>());
+    probe.Add(std::make_unique<ItemProbe>());
 }
 
 } // namespace tarvek

@@ -33,6 +33,7 @@ bool NeedsHero(Statement id)
     case Statement::GiveCash:
     case Statement::GiveItem:
     case Statement::LoseItem:
+    case Statement::EquipItem:
     case Statement::IfHaveItem:
     case Statement::InTown:
     case Statement::Rapids:
@@ -260,6 +261,8 @@ private:
         case Statement::GiveCash:
         case Statement::LoseItem:
             return Numbers(args, 0, 0);
+        case Statement::EquipItem:
+            return Numbers(args, 1, 1);
         case Statement::GiveItem:
             Numbers(args, 1, 1);
             if (args.size() >= 2 && ParseScriptInt(args[1]).value_or(0) == 0)
