@@ -37,6 +37,10 @@ std::optional<int64_t> ItemProbe::HeroField(const std::string& field)
         return hero->Strength;
     if (field == "toolshown")
         return hero->ToolShown ? 1 : 0;
+    if (field == "messageshown")
+        return hero->MessageShown ? 1 : 0;
+    if (field == "actionsenabled")
+        return hero->ActionsEnabled ? 1 : 0;
     if (field == "carrying")
         return hero->Carrying ? 1 : 0;
     return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // What the hero's items tell the test harness: "expect item KEY" is the count the hero holds
 // (0 when none), and the equipment fields answer "expect hero": armorslot, swordslot,
-// shieldslot, helmetslot, toolslot, itemslot, defencebonus, strength, toolshown, carrying.
+// shieldslot, helmetslot, toolslot, itemslot, defencebonus, strength, toolshown, carrying,
+// actionsenabled, messageshown (the status-bar message is up).
 
 #include "harness/GameProbe.h"
 

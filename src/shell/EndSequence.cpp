@@ -141,6 +141,8 @@ void FinishFrame()
 
 void OpenLetterScreen()
 {
+    // Keys pressed during play are still in the buffer: the first would close the letter at once.
+    ClearInputBuffers();
     gShell.rememberedProc = gGame.screenProc;
     // Through a sprite cache of its own, which warns about a missing file as every set does.
     titemlist cache;

@@ -494,3 +494,32 @@ TEST_F(HeroEquipment, ScriptsGiveEquipAndTakeItems)
 } // namespace
 } // namespace herotest
 } // namespace tarvek
+
+namespace tarvek::herotest {
+namespace {
+TEST_F(HeroEquipment, EquippedFireMagicCastsABoltThatBurns)
+{
+    TItemRecord fire = Item("fire", kItemSpell, 111);
+    fire.ProjectileSprite = "bolt";
+    fire.Casting = true;
+    fire.ProjectileKind = 1;
+    fire.ProjectileSize = {16, 16};
+    fire.Ammo = 5;
+    fire.Icon = "fireicon";
+    Database({fire});
+    tPlayer& p = Hero();
+    p.MagicPoints = 10;
+    Set(6, 9, kBurnable);
+    p.GetItem("fire", 1);
+    p.EquipItem(111);
+    // Facing down and having walked: the bolt flies down.
+    p.StepY = 1;
+    Hold(vk::Menu);
+    Step(4);
+    Release(vk::Menu);
+    EXPECT_EQ(p.MagicPoints, 5);
+    Step(6);
+    EXPECT_EQ(Cell(6, 9), kAsh);
+}
+} // namespace
+} // namespace tarvek::herotest
