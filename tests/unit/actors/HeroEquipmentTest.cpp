@@ -2,6 +2,7 @@
 // read from item files written for each test.
 
 #include "actors/HeroFixture.h"
+#include "actors/hero/Contacts.h"
 #include "actors/hero/HeroEquipment.h"
 #include "actors/hero/ItemScriptPart.h"
 #include "items/ItemDatabase.h"
@@ -521,5 +522,40 @@ TEST_F(HeroEquipment, EquippedFireMagicCastsABoltThatBurns)
     Step(6);
     EXPECT_EQ(Cell(6, 9), kAsh);
 }
+// A missile's damage goes through the hero's defence, which worn armour raises.
+class Missile : public tobj, public ContactFields {
+public:
+    Missile(int32_t px, int32_t py)
+    {
+        kind = kind::BossFireball;
+        x = px;
+        y = py;
+        width = height = 16;
+    }
+};
+
+TEST_F(HeroEquipment, WornArmourLowersTheDamageOfAMissile)
+{
+    TItemRecord mail = Item("mail", kItemArmour, 121);
+    mail.Defence = 40;
+    Database({mail});
+    tPlayer& p = Hero();
+    p.BaseDefence = 10;
+    p.GetItem("mail", 1);
+    auto hit = [&] {
+        p.HitPoints = 40;
+        p.canBeHit = true;
+        Missile missile(p.x, p.y);
+        missile.Damage = 10;
+        HitObject(p, missile);
+        return 40 - p.HitPoints;
+    };
+    EXPECT_EQ(hit(), 9);
+    p.EquipItem(121);
+    EXPECT_EQ(hit(), 5);
+    p.EquipItem(121);
+    EXPECT_EQ(hit(), 9);
+}
+
 } // namespace
 } // namespace tarvek::herotest
