@@ -118,14 +118,16 @@ void tPlayer::TakeAction(std::unique_ptr<tPlayerAction>& slot, tPlayerAction*& r
     ref = slot.get();
     if (!inUse)
         return;
+    // A request for the old action goes to the one that replaces it (none when the slot empties).
+    if (old == NewAction)
+        NewAction = ref;
     if (old == action) {
         action = DefaultAction;
-        NewAction = DefaultAction;
+        if (!NewAction)
+            NewAction = DefaultAction;
         ActionsEnabled = true;
         CutAnimA = false;
         CutAnimB = false;
-    } else if (old == NewAction) {
-        NewAction = nullptr;
     }
     if (LastAction == old)
         LastAction = nullptr;

@@ -48,9 +48,12 @@ void tPlayer::CheckActions()
     }
     if (ItemScreenRequest) {
         ItemScreenRequest = false;
-        ItemScreenOpened = true;
-        if (auto& open = gHeroHooks().openItemScreen)
+        // Only a screen that opens may turn the hero's equipping to the bell's choice: left set,
+        // every later item would go into the bell.
+        if (auto& open = gHeroHooks().openItemScreen) {
+            ItemScreenOpened = true;
             open(*this);
+        }
     }
     if (Held(kF5)) {
         gDisplay.shakeRequest = true;

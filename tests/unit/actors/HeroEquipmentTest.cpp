@@ -557,5 +557,35 @@ TEST_F(HeroEquipment, WornArmourLowersTheDamageOfAMissile)
     EXPECT_EQ(hit(), 9);
 }
 
+TEST_F(HeroEquipment, TheBellsChoiceIsOnlyOnWhenItsScreenOpens)
+{
+    tPlayer& p = Hero();
+    gHeroHooks().openItemScreen = nullptr;
+    p.ItemScreenRequest = true;
+    Step();
+    EXPECT_FALSE(p.ItemScreenRequest);
+    EXPECT_FALSE(p.ItemScreenOpened);
+    int opened = 0;
+    gHeroHooks().openItemScreen = [&](tPlayer&) { ++opened; };
+    p.ItemScreenRequest = true;
+    Step();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(p.ItemScreenOpened);
+}
+
+TEST_F(HeroEquipment, ASwingAskedForWhenTheSwordIsTakenOffStartsNothing)
+{
+    Database({Item("sword", kItemSword, 131)});
+    tPlayer& p = Hero();
+    p.GetItem("sword", 1);
+    p.EquipItem(131);
+    p.changeaction(p.AttackAction);
+    p.EquipItem(131);
+    EXPECT_EQ(p.AttackAction, nullptr);
+    EXPECT_EQ(p.NewAction, nullptr);
+    Step(2);
+    EXPECT_TRUE(OnFoot(p));
+}
+
 } // namespace
 } // namespace tarvek::herotest
