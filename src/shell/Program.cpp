@@ -4,6 +4,7 @@
 #include "harness/InputRecorder.h"
 #include "levels/Session.h"
 #include "media/Display.h"
+#include "media/Settings.h"
 #include "media/SoundList.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -66,6 +67,21 @@ std::optional<std::string> FolderProblem(const std::string& option, const fs::pa
     return std::nullopt;
 }
 
+// The settings file of a player's run; scripted and headless runs play with the defaults unless
+// a file is named, so a player's keys never change what a test sees.
+void LoadPlayerSettings(const ProgramOptions& options)
+{
+    gSettings = Settings{};
+    gSettingsPath.clear();
+    if (options.headless && options.settings.empty())
+        return;
+    gSettingsPath = options.settings.empty() ? DefaultSettingsPath() : fs::path(options.settings);
+    const SettingsRead read = LoadSettings(gSettingsPath);
+    gSettings = read.settings;
+    for (const std::string& problem : read.problems)
+        std::fprintf(stderr, "tarvek: %s: %s (the default is used)\n", gSettingsPath.string().c_str(), problem.c_str());
+}
+
 void Shutdown()
 {
     // The loop's work goes with the run: a later run in this process installs its own.
@@ -104,8 +120,9 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
     UseVirtualClock(options.headless);
     SeedRandom(options.seed ? *options.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    SetDisplayOptions({options.scale, options.force555});
-    gGame.fullScreen = !options.window && !options.headless;
+    LoadPlayerSettings(options);
+    SetDisplayOptions({options.scale > 0 ? options.scale : gSettings.scale, options.force555});
+    gGame.fullScreen = !options.window && !options.headless && gSettings.fullScreen;
     SetFileWarningsShown(options.window && !options.headless);
 
     Harness harness;

@@ -150,7 +150,7 @@ TEST_F(HostileRun, ASaveOrShotFolderThatIsAFileOrCannotBeWrittenIsRefused)
 
 TEST(HostileOptions, EmptyFolderAndFileValuesAreRefused)
 {
-    for (const char* option : {"--data", "--save-dir", "--script", "--record", "--shot-dir"}) {
+    for (const char* option : {"--data", "--save-dir", "--script", "--record", "--shot-dir", "--settings"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{option, ""}, std::vector<std::string>{std::string(option) + "="}}) {
             ParsedOptions parsed = ParseOptions(args);
@@ -160,6 +160,23 @@ TEST(HostileOptions, EmptyFolderAndFileValuesAreRefused)
     ParsedOptions good = ParseOptions({"--shot-dir", "out"});
     EXPECT_EQ(good.error, "");
     EXPECT_EQ(good.options.shotDir, "out");
+}
+
+TEST(ProgramOptionsTest, ShortHelpSettingsFileAndScaleLeftToTheSettings)
+{
+    ParsedOptions help = ParseOptions({"-h"});
+    EXPECT_EQ(help.error, "");
+    EXPECT_TRUE(help.options.help);
+    // After "--" it is a script parameter like any other.
+    ParsedOptions param = ParseOptions({"--", "-h"});
+    EXPECT_FALSE(param.options.help);
+    ASSERT_EQ(param.options.params.size(), 1u);
+    EXPECT_EQ(param.options.params[0], "-h");
+    ParsedOptions plain = ParseOptions({});
+    EXPECT_EQ(plain.options.scale, 0) << "no --scale: the settings file decides";
+    ParsedOptions file = ParseOptions({"--settings", "my.ini", "--scale", "2"});
+    EXPECT_EQ(file.options.settings, "my.ini");
+    EXPECT_EQ(file.options.scale, 2);
 }
 
 } // namespace
