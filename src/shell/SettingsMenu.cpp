@@ -6,6 +6,7 @@
 #include "media/Font.h"
 #include "media/Input.h"
 #include "media/Music.h"
+#include "media/PixelFormat.h"
 #include "media/Resources.h"
 #include "media/Settings.h"
 #include "media/SoundList.h"
@@ -29,8 +30,8 @@ namespace {
 
 enum SettingsEntry : int32_t { Music, MusicVolume, Effects, EffectsVolume, FullScreen, Scale, Keys, Back, EntryCount };
 
-constexpr int32_t kSettingsTop = 130;
-constexpr int32_t kKeysTop = 40;
+constexpr int32_t kSettingsTop = 150;
+constexpr int32_t kKeysTop = 44;
 constexpr int32_t kKeysRow = 24;
 constexpr int32_t kLabelX = 110;
 constexpr int32_t kValueX = 400;
@@ -59,14 +60,28 @@ void DrawCursorAt(Image& screen, int32_t x, int32_t y)
     if (gRes.spinSword.empty())
         return;
     const auto frame = static_cast<size_t>(gMenu.animation & 7) % gRes.spinSword.size();
-    Blit(screen, x, y - 10, gRes.spinSword[frame], true, BlitKeyed);
+    Blit(screen, x, y + 10, gRes.spinSword[frame], true, BlitKeyed);
 }
 
-void Background(Image& screen)
+void FillBox(Image& screen, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour)
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, screen.width);
+    y1 = std::min(y1, screen.height);
+    for (int32_t y = y0; y < y1; ++y)
+        std::fill(screen.row(y) + x0, screen.row(y) + std::max(x0, x1), colour);
+}
+
+// The menu picture with a panel of the menus' own colours over it, framed in gold.
+void Background(Image& screen, int32_t top, int32_t bottom)
 {
     FillImage(screen, 0);
     if (!gShell.menuBackground.empty())
         Blit(screen, 0, 0, gShell.menuBackground, false, BlitKeyed);
+    FillBox(screen, 30, top, 610, bottom, PackDisplayColour(200, 160, 60));
+    FillBox(screen, 32, top + 2, 608, bottom - 2, PackDisplayColour(20, 20, 50));
+    FillBox(screen, 34, top + 4, 606, bottom - 4, PackDisplayColour(36, 36, 96));
 }
 
 void SetMusic(bool on)
@@ -174,8 +189,8 @@ void SettingsMenu()
 {
     ++gMenu.animation;
     Image& screen = ScreenImage();
-    Background(screen);
-    DrawCursorAt(screen, kLabelX - 70, kSettingsTop + kMenuRow * gMenu.index);
+    Background(screen, kSettingsTop - 30, kSettingsTop + kMenuRow * EntryCount);
+    DrawCursorAt(screen, kLabelX - 40, kSettingsTop + kMenuRow * gMenu.index);
     for (int32_t i = 0; i < EntryCount; ++i)
         DrawRow(screen, kLabelX, kSettingsTop + kMenuRow * i, EntryText(i));
     Flip();
@@ -215,8 +230,8 @@ void KeysMenu()
 {
     ++gMenu.animation;
     Image& screen = ScreenImage();
-    Background(screen);
-    DrawCursorAt(screen, kLabelX - 70, kKeysTop + kKeysRow * gMenu.keysIndex);
+    Background(screen, kKeysTop - 20, kKeysTop + kKeysRow * (kKeysBack + 1) + 4);
+    DrawCursorAt(screen, kLabelX - 40, kKeysTop + kKeysRow * gMenu.keysIndex);
     for (size_t i = 0; i < kGameActionCount; ++i) {
         const auto action = static_cast<GameAction>(i);
         const auto y = kKeysTop + kKeysRow * static_cast<int32_t>(i);
