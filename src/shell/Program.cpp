@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -39,14 +40,33 @@ fs::path ProgramFolder()
     return ec ? fs::current_path() : exe.parent_path();
 }
 
-// The demo data built beside the program, else the installed share folder.
-fs::path DefaultDataDir()
+// The places a data folder is looked for without --data: the demo data built beside the
+// program, then the installed share folder.
+std::vector<fs::path> DataDirCandidates()
 {
-    fs::path here = ProgramFolder();
+    const fs::path here = ProgramFolder();
+    return {here / "data", here.parent_path() / "share" / "tarvek"};
+}
+
+// The data folder to play from, or nothing after saying on stderr what was tried.
+std::optional<fs::path> FindDataDir(const ProgramOptions& options)
+{
     std::error_code ec;
-    if (fs::is_directory(here / "data", ec))
-        return here / "data";
-    return here.parent_path() / "share" / "tarvek";
+    if (!options.dataDir.empty()) {
+        if (fs::is_directory(options.dataDir, ec))
+            return fs::path(options.dataDir);
+        std::fprintf(stderr, "tarvek: --data %s is not a folder\n", options.dataDir.c_str());
+        return std::nullopt;
+    }
+    const std::vector<fs::path> candidates = DataDirCandidates();
+    for (const fs::path& dir : candidates)
+        if (fs::is_directory(dir, ec))
+            return dir;
+    std::fprintf(stderr, "tarvek: no data folder found. Looked in:\n");
+    for (const fs::path& dir : candidates)
+        std::fprintf(stderr, "  %s\n", dir.c_str());
+    std::fprintf(stderr, "Build the demo's data with 'make run', or name a data folder with --data DIR.\n");
+    return std::nullopt;
 }
 
 // What stands in the way of writing files in dir, or nothing. A missing folder is made.
@@ -110,11 +130,14 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
             return 2;
         }
     }
+    const std::optional<fs::path> dataDir = FindDataDir(options);
+    if (!dataDir)
+        return 1;
     ResetEventState();
     if (!PlatformStart(options.headless))
         return 1;
     SetLogEnabled(options.log || LogEnabled());
-    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
+    SetDataDir(*dataDir);
     if (!options.saveDir.empty())
         SetSaveDir(options.saveDir);
     UseVirtualClock(options.headless);
