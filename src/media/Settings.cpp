@@ -15,7 +15,7 @@ std::filesystem::path gSettingsPath;
 namespace {
 
 // A settings file is a few hundred bytes; anything far larger is not one.
-constexpr size_t kMaxSettingsFile = 64 * 1024;
+constexpr size_t kMaxSettingsFile = size_t{64} * 1024;
 
 std::string_view Trim(std::string_view s)
 {
