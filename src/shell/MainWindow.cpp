@@ -6,6 +6,7 @@
 #include "media/SoundList.h"
 #include "platform/Events.h"
 #include "platform/KeyCodes.h"
+#include "screens/PuzzleScreen.h"
 #include "shell/GameState.h"
 #include "shell/ScreenshotKey.h"
 
@@ -43,6 +44,10 @@ void FormMouseDown(int x, int y, int button)
     if (TGUI* screen = CurrentScreen()) {
         gMouse.clicked = false;
         screen->MouseDown(x, y, button);
+        return;
+    }
+    if (PuzzleRunning()) {
+        PuzzleMouseDown(x, y);
         return;
     }
     gMouse.clicked = true;

@@ -8,6 +8,7 @@
 //   tarvek-fixture OUTDIR
 
 #include "FixtureHelp.h"
+#include "FixturePuzzle.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -264,6 +265,8 @@ int main(int argc, char** argv)
     std::vector<StuffEntry> levels;
     try {
         levels = WorldMembers();
+        for (StuffEntry& member : PuzzleMembers())
+            levels.push_back(std::move(member));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
@@ -283,7 +286,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites()})
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), PuzzleSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;
