@@ -226,4 +226,11 @@ const EventWord* FindEventWord(std::string_view word)
 
 std::span<const std::string_view> TypeWords() { return kTypeWords; }
 
+std::span<const std::string_view> HeaderKeys()
+{
+    static constexpr std::string_view keys[] = {"map",   "mapp", "level", "levelfile", "randomsound", "left",       "right",
+                                                "up",    "down", "music", "tileset",   "itemlist",    "monsterlist"};
+    return keys;
+}
+
 } // namespace tarvek

@@ -14,6 +14,7 @@
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
 #include "harness/ItemProbe.h"
+#include "harness/PuzzleProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -26,11 +27,15 @@
 #include "levels/text/ModalDisplay.h"
 #include "levels/text/TextScriptPart.h"
 #include "levels/text/Typewriter.h"
+#include "media/Input.h"
 #include "media/Resources.h"
 #include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "platform/AsciiCase.h"
+#include "platform/KeyCodes.h"
+#include "scenery/TMagicPuzzle.h"
 #include "screens/HelpScreen.h"
+#include "screens/PuzzleScreen.h"
 #include "screens/ScreenHooks.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
@@ -141,6 +146,20 @@ void InstallHeroHooks()
     InstallEquipmentHooks();
 }
 
+// The library's picture and the sliding-picture screen it opens.
+void InstallPicturePuzzle()
+{
+    gFactorySlots().magicPuzzle = [](Args args) -> std::unique_ptr<tobj> {
+        return std::make_unique<TMagicPuzzle>(ArgText(args, 1), ArgNumber(args, 2), ArgNumber(args, 3),
+                                              ArgNumber(args, 4), ArgNumber(args, 5), std::string(ArgText(args, 6)));
+    };
+    MagicPuzzleHooks& hooks = gMagicPuzzleHooks();
+    hooks.openPuzzle = OpenPuzzleScreen;
+    hooks.startHeld = [] { return KeyDown(gKeyReader, vk::Space) || (gRes.joystick && gRes.joystick->JoyButton(1)); };
+    for (ScreenProcedure proc : {PuzzleStart, PuzzleWaitForRelease, PuzzleFrame, PuzzleEnd})
+        RegisterScreenName(proc, "puzzle");
+}
+
 void InstallScreens()
 {
     ScreenHooks& hooks = gScreenHooks();
@@ -157,6 +176,7 @@ void InstallModules(std::span<const std::string> params)
     InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
     InstallHeroHooks();
     InstallMonsterHooks();
+    InstallPicturePuzzle();
     InstallScreens();
 }
 
@@ -194,6 +214,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<WorldProbe>());
     probe.Add(std::make_unique<HeroProbe>());
     probe.Add(std::make_unique<ItemProbe>());
+    probe.Add(std::make_unique<PuzzleProbe>());
 }
 
 } // namespace tarvek

@@ -4,6 +4,7 @@
 #include "levels/Session.h"
 #include "media/Ambient.h"
 #include "media/Display.h"
+#include "media/Settings.h"
 #include "media/Music.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
@@ -115,8 +116,8 @@ void BuildMenuScreens(tStuff& guiArchive)
 
 bool InitGame(const ProgramOptions& options)
 {
-    gMusicOn = !options.noMusic;
-    gSound.on = !options.noSound;
+    gMusicOn = !options.noMusic && gSettings.music;
+    gSound.on = !options.noSound && gSettings.effects;
     // The archives first: without them there is no game to show.
     gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
     gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
@@ -151,6 +152,7 @@ bool InitGame(const ProgramOptions& options)
         gSound.on = false;
     if (!MusicAvailable())
         gMusicOn = false;
+    Audio().SetVolumes(gSettings.musicVolume, gSettings.effectsVolume);
 
     BuildMenuScreens(*gRes.guiArchive);
     gRes.spriteCache->LoadSpriteSet(gRes.gameFont, 255, "gamefont");

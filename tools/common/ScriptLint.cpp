@@ -13,10 +13,8 @@ namespace {
 
 bool IsHeaderKey(std::string_view name)
 {
-    static constexpr std::string_view keys[] = {"map",   "mapp", "level",   "levelfile", "randomsound", "left",
-                                                "right", "up",   "down",    "music",     "tileset",     "itemlist",
-                                                "monsterlist"};
-    return std::find(std::begin(keys), std::end(keys), name) != std::end(keys);
+    const auto keys = HeaderKeys();
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
 bool CreatesObjects(Statement id)

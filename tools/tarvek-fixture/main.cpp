@@ -9,6 +9,7 @@
 
 #include "FixtureHelp.h"
 #include "FixtureItems.h"
+#include "FixturePuzzle.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -266,6 +267,8 @@ int main(int argc, char** argv)
     try {
         levels = WorldMembers();
         AddFixtureItems(out, levels);
+        for (StuffEntry& member : PuzzleMembers())
+            levels.push_back(std::move(member));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
@@ -285,7 +288,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites()})
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), PuzzleSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;

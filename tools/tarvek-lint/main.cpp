@@ -4,6 +4,7 @@
 #include "GuiCheck.h"
 #include "ItemLint.h"
 #include "ScriptLint.h"
+#include "ScriptReference.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
 #include "platform/AsciiCase.h"
@@ -41,6 +42,8 @@ const char* kHelp =
     "                 game; without --members and --sounds its level and sound archives are\n"
     "                 used, and without SCRIPT every script they and the folder hold is checked,\n"
     "                 and every item file and item list of its Items folder.\n"
+    "  --reference    print the level-script reference (docs/level-scripts.md) made from the\n"
+    "                 game's own statement tables, and check nothing\n"
     "  --werror       warnings count as problems too\n"
     "  --quiet        print errors only\n"
     "  --help         this text\n"
@@ -160,6 +163,12 @@ int main(int argc, char** argv)
         } else if (arg == "--data") {
             if (!(options.dataDir = value("--data")))
                 return 2;
+        } else if (arg == "--reference") {
+            const ScriptReference ref = MakeScriptReference();
+            for (const std::string& problem : ref.problems)
+                std::fprintf(stderr, "tarvek-lint: %s\n", problem.c_str());
+            std::fputs(ref.markdown.c_str(), stdout);
+            return ref.problems.empty() ? 0 : 1;
         } else if (arg == "--werror") {
             werror = true;
         } else if (arg == "--quiet") {
