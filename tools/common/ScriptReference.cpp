@@ -45,9 +45,9 @@ constexpr Prose kStatementProse[] = {
      "Shows the talk file's entry as a book page and waits for the player."},
     {"giveitem", "item name, count (0)", "Gives the hero the item from the level's item list."},
     {"loseitem", "item number (0)", "Takes the item from the hero, whatever the count; no money is given back."},
-    {"equipitem", "item name, count",
-     "Gives the hero the item if he lacks it and puts it on (armour, weapon, tool or item slot by its kind); it "
-     "never takes anything off. Saved games' own equip lines are left alone."},
+    {"equipitem", "item name, item number",
+     "Puts on an item the hero holds, found by name or else by number (armour, weapon, tool or item slot by its "
+     "kind); an item already on stays on. In a saved game the line is left alone."},
     {"createtalk", "anything", "Accepted and ignored."},
     {"executebuysell", "none", "Opens the shop with the hero's items and the level's item list."},
     {"=", "name = value",
