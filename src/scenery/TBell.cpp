@@ -232,6 +232,8 @@ void TBell::SwingBack()
         FlipMode = 0;
         SwingDir = 0;
         Tilt = 2;
+        // The count of the upright picture, so that the next tip starts from upright.
+        SwingCount = kRestCount;
     }
 }
 

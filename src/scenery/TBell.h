@@ -24,6 +24,7 @@ public:
     static constexpr int32_t kTravelStep = 7;
     static constexpr int32_t kTippedDrop = 48;
     static constexpr int32_t kFullTilt = 24; // SwingCount of the fully tipped bell
+    static constexpr int32_t kRestCount = 8; // SwingCount of the bell at rest: Tilt 2
     static constexpr int32_t kFrames = 10;
 
     TBell(int32_t px, int32_t upperStop, int32_t lowerStop);
@@ -49,7 +50,7 @@ public:
     int32_t UpperStop = 0;
     int32_t DownTarget = 0;
     int32_t BellFrames = 0;
-    int32_t Tilt = 1;
+    int32_t Tilt = 2; // hangs upright from the start
     int32_t SwingCount = 4;
     int32_t MessageDelay = 0;
     uint8_t MoveMode = 0;
