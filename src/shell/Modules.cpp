@@ -11,6 +11,7 @@
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
+#include "harness/SceneryProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -205,6 +206,7 @@ void AddProbeParts(GameProbe& probe)
 {
     probe.Add(std::make_unique<WorldProbe>());
     probe.Add(std::make_unique<HeroProbe>());
+    probe.Add(std::make_unique<SceneryProbe>());
 }
 
 } // namespace tarvek

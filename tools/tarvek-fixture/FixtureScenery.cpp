@@ -181,9 +181,11 @@ std::string TowerScript()
 std::string BridgeScript()
 {
     std::string s = "; bridgeroom\r\nmap = \"bridgeroom\"\r\ntileset = \"scenery\"\r\ndown = \"belltower\"\r\n";
-    s += "createobj(bridge, 400, 0)\r\n";
-    // Once the bridge has gone, the ground beside it gives way too.
-    s += "createobj(conditionwarp, riverbank, 496, 200, 560, 460, 320, 240, bridgecollapsed = true)\r\n";
+    // The bridge stands until the story says it fell (a variable never set counts as standing).
+    s += "bridgeup = true\r\nif(bridgecollapsed = true)\r\nbridgeup = false\r\nendif\r\n";
+    s += "if(bridgeup = true)\r\ncreateobj(bridge, 400, 0)\r\nendif\r\n";
+    // Once the bridge has gone, the way on leads down to the river.
+    s += "createobj(conditionwarp, riverbank, 496, 60, 560, 140, 320, 240, bridgecollapsed = true)\r\n";
     return s;
 }
 
