@@ -46,6 +46,8 @@ void tThrowItem::calc()
     tobjlist* objects = WorldObjects();
     if (Landed || !objects)
         return;
+    // Inside the step's walk this only marks what waits for removal; it is freed when the walk ends.
+    objects->FlushRemovals();
     x += SpeedX * 2;
     y += SpeedY * 2;
     ++FallCounter;
