@@ -30,7 +30,7 @@ TileRecordData Tile(int32_t number, uint8_t shape, uint16_t ground, uint16_t mar
     r.TileNumber = number;
     r.Shape = shape;
     r.pictureWidth = r.pictureHeight = 32;
-    r.pixels.assign(32 * 32, ground);
+    r.pixels.assign(size_t{32} * 32, ground);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if ((x / 8 + y / 8) % 2 == 0 && (x % 8 == 0 || y % 8 == 0))
@@ -54,13 +54,14 @@ bool TileSet(std::vector<uint8_t>& bytes, std::string& error)
 }
 
 constexpr int kRoomCols = 20, kRoomRows = 15;
+constexpr size_t kRoomCells = size_t{kRoomCols} * kRoomRows;
 
 bool Room(std::vector<uint8_t>& bytes, bool bellCells, std::vector<uint16_t> statues, std::string& error)
 {
     MapData map;
     map.width = kRoomCols;
     map.height = kRoomRows;
-    map.layers[0].assign(kRoomCols * kRoomRows, kFloor);
+    map.layers[0].assign(kRoomCells, kFloor);
     for (int c = 0; c < kRoomCols; ++c)
         map.layers[0][c] = kWall;
     // The top row's wall keeps an opening above the path the hero walks up.
@@ -70,7 +71,7 @@ bool Room(std::vector<uint8_t>& bytes, bool bellCells, std::vector<uint16_t> sta
             for (int c = 6; c <= 8; ++c)
                 map.layers[0][static_cast<size_t>(r) * kRoomCols + c] = static_cast<uint16_t>(kBellFloor + (r - 9) * 3 + (c - 6));
     for (size_t i = 1; i < 4; ++i)
-        map.layers[i].assign(kRoomCols * kRoomRows, 0);
+        map.layers[i].assign(kRoomCells, 0);
     if (!statues.empty()) {
         map.formatA = true;
         map.objectLayer = MapGrid{kRoomCols, kRoomRows, std::move(statues)};
@@ -204,7 +205,7 @@ bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>&
     west->bytes.insert(west->bytes.end(), up.begin(), up.end());
 
     std::vector<uint8_t> tiles, tower, bridge, bank;
-    std::vector<uint16_t> statues(kRoomCols * kRoomRows, 0);
+    std::vector<uint16_t> statues(kRoomCells, 0);
     statues[static_cast<size_t>(3) * kRoomCols + 2] = kStatue;
     statues[static_cast<size_t>(3) * kRoomCols + 11] = kStatue;
     if (!TileSet(tiles, error) || !Room(tower, true, statues, error) || !Room(bridge, false, {}, error) ||
