@@ -1,6 +1,6 @@
 #pragma once
 // What the puzzle objects tell the test harness through the hero: whether the screen shakes
-// ("shakescreen", 1 or 0) and the item last put into the bell ("bellitem").
+// ("shakescreen", 1 or 0).
 
 #include "harness/GameProbe.h"
 

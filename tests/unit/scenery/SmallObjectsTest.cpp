@@ -136,6 +136,25 @@ TEST_F(SmallObjects, AThrownPotionBreaksWithAnExplosion)
     EXPECT_EQ(Played("Throwrock.wav"), 0);
 }
 
+TEST_F(SmallObjects, MissilesAndThrownThingsGoOnWithoutAHero)
+{
+    Image picture;
+    CreateImage(picture, 8, 8);
+    std::array<Image, 16> frames{};
+    for (Image& f : frames)
+        f = picture;
+    auto& bolt = Add<tGenericProjectile>(300, 200, 4, 0, frames, "bolt", true, 10, 16, 16);
+    Add<tThrowItem>(300, 300, 0, 8, picture).draw();
+    bolt.draw();
+    for (int i = 0; i < 12; ++i)
+        Steps(1);
+    ASSERT_EQ(ObjectsOf<tGenericProjectile>().size(), 1u);
+    EXPECT_EQ(bolt.x, 300 + 4 * 12);
+    // The rock came down and went.
+    EXPECT_TRUE(ObjectsOf<tThrowItem>().empty());
+    EXPECT_EQ(Played("Throwrock.wav"), 1);
+}
+
 } // namespace
 
 } // namespace scenerytest
