@@ -136,6 +136,17 @@ TEST_F(SmallObjects, AThrownPotionBreaksWithAnExplosion)
     EXPECT_EQ(Played("Throwrock.wav"), 0);
 }
 
+TEST_F(SmallObjects, ACastingItemHoldsAllSixteenBoltFrames)
+{
+    auto record = std::make_shared<TItemRecord>();
+    record->Casting = true;
+    record->ProjectileSprite = "bolt";
+    tProp prop(record);
+    // The left-flying bolt's last picture (facing 3, frame 3) is there.
+    ASSERT_FALSE(prop.Frames[15].empty());
+    EXPECT_EQ(prop.Frames[15].at(0, 0), FrameColour(0x1e00, 15));
+}
+
 TEST_F(SmallObjects, MissilesAndThrownThingsGoOnWithoutAHero)
 {
     Image picture;
