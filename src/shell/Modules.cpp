@@ -15,6 +15,7 @@
 #include "harness/HeroProbe.h"
 #include "harness/ItemProbe.h"
 #include "harness/PuzzleProbe.h"
+#include "harness/SceneryProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -34,6 +35,13 @@
 #include "platform/AsciiCase.h"
 #include "platform/KeyCodes.h"
 #include "scenery/TMagicPuzzle.h"
+#include "scenery/TBell.h"
+#include "scenery/TBellInv.h"
+#include "scenery/TBigRock.h"
+#include "scenery/TBridge.h"
+#include "scenery/TSwitch.h"
+#include "scenery/tGeneralItem.h"
+#include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/ScreenHooks.h"
@@ -160,6 +168,32 @@ void InstallPicturePuzzle()
         RegisterScreenName(proc, "puzzle");
 }
 
+// The puzzle objects by type word, the static pictures of a map's object layer and the money
+// monsters leave.
+void InstallScenery()
+{
+    FactorySlots& slots = gFactorySlots();
+    slots.bell = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TBell>(ArgNumber(a, 1), ArgNumber(a, 2), ArgNumber(a, 3));
+    };
+    slots.bridge = [](Args a) -> std::unique_ptr<tobj> { return std::make_unique<TBridge>(ArgNumber(a, 1), ArgNumber(a, 2)); };
+    slots.bellInv = [](Args) -> std::unique_ptr<tobj> { return std::make_unique<TBellInv>(); };
+    slots.switchLever = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TSwitch>(ArgText(a, 1), ArgNumber(a, 2), ArgNumber(a, 3), ArgNumber(a, 4), ArgText(a, 5),
+                                         ArgText(a, 6), ArgText(a, 7));
+    };
+    slots.bigRock = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TBigRock>(ArgNumber(a, 1), ArgNumber(a, 2), ArgNumber(a, 3), ArgNumber(a, 4));
+    };
+    gLevelHooks().makeStaticImage = [](int32_t x, int32_t y, int32_t tile, int32_t w, int32_t h) -> std::unique_ptr<tobj> {
+        return std::make_unique<tStaticImage>(x, y, static_cast<uint16_t>(tile), w, h);
+    };
+    gMonsterHooks().makeMoney = [](int32_t x, int32_t y, std::string_view set, int32_t worth) -> std::unique_ptr<tobj> {
+        constexpr int32_t kMoneyValue = 4;
+        return std::make_unique<tGeneralItem>(kind::Money, x, y, kMoneyValue, worth, set);
+    };
+}
+
 void InstallScreens()
 {
     ScreenHooks& hooks = gScreenHooks();
@@ -177,6 +211,7 @@ void InstallModules(std::span<const std::string> params)
     InstallHeroHooks();
     InstallMonsterHooks();
     InstallPicturePuzzle();
+    InstallScenery();
     InstallScreens();
 }
 
@@ -215,6 +250,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<HeroProbe>());
     probe.Add(std::make_unique<ItemProbe>());
     probe.Add(std::make_unique<PuzzleProbe>());
+    probe.Add(std::make_unique<SceneryProbe>());
 }
 
 } // namespace tarvek

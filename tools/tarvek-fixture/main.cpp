@@ -10,6 +10,7 @@
 #include "FixtureHelp.h"
 #include "FixtureItems.h"
 #include "FixturePuzzle.h"
+#include "FixtureScenery.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -276,6 +277,8 @@ int main(int argc, char** argv)
     const std::vector<StuffEntry> gui = GuiMembers();
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
+    if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
+        return 1;
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
               Write(WriteStuffFile(out / "invstuff.stuff", gui, error), error) &&
               Write(WriteStuffFile(out / "sounds.stuff", sounds, error), error) &&

@@ -15,7 +15,6 @@
 
 namespace tarvek {
 
-int32_t gBellItem = 0;
 
 EquipmentHooks& gEquipmentHooks()
 {
@@ -216,7 +215,8 @@ void tPlayer::EquipItem(int32_t id)
                 DeleteItem(id, -2, false, false);
                 RunStatement("anythingbell = true");
             }
-        gBellItem = id;
+        // The bell shows its message for what it was offered, and clears it.
+        gBellChoice.item = id;
         return;
     }
     // 5. By kind; equipping what is in its slot takes it off.

@@ -7,6 +7,8 @@
 
 #include "items/ItemRecord.h"
 
+#include "actors/BellChoice.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -24,10 +26,6 @@ constexpr int32_t kCiderItem = 910;       // drunk, it turns to vinegar
 constexpr int32_t kHealMagicItem = 402;   // the magic that heals instead of casting
 constexpr int32_t kLetterItem = 1492;     // opens the letter screen
 constexpr std::string_view kVinegarKey = "vinegar";
-
-// The item the hero last offered the bell (any number; 0 for none). The bell shows its
-// message for it and clears it; the bell's choice screen sets it through EquipItem.
-extern int32_t gBellItem;
 
 // What equipping needs of the screens above the hero. Modules.cpp fills it; empty entries do
 // nothing.

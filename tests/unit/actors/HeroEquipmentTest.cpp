@@ -34,7 +34,7 @@ protected:
         WriteSet("potione", 1, 0x2e00, 20, 20);
         WriteSet("fireicon", 1, 0x2f00, 40, 40);
         fs::create_directories(dir_ / "Items");
-        gBellItem = 0;
+        gBellChoice.item = 0;
         savedEquipment_ = gEquipmentHooks();
         gEquipmentHooks().showLetter = [this] { ++lettersShown; };
     }
@@ -42,7 +42,7 @@ protected:
     {
         GameItems().Clear();
         gEquipmentHooks() = savedEquipment_;
-        gBellItem = 0;
+        gBellChoice.item = 0;
         HeroFixture::TearDown();
     }
 
@@ -351,7 +351,7 @@ TEST_F(HeroEquipment, ThePotionIsLiftedTwoAtATime)
     p.EquipItem(kPotionItem);
     EXPECT_FALSE(p.Carrying);
     EXPECT_EQ(Count(p, "potion"), 1);
-    EXPECT_EQ(gBellItem, kPotionItem);
+    EXPECT_EQ(gBellChoice.item, kPotionItem);
 }
 
 TEST_F(HeroEquipment, TheCiderIsDrunkOutsideTheBellAndPouredIntoIt)
@@ -378,14 +378,14 @@ TEST_F(HeroEquipment, TheCiderIsDrunkOutsideTheBellAndPouredIntoIt)
     EXPECT_TRUE(world->Vars.Test("vinegarbell = true"));
     EXPECT_TRUE(world->Vars.Test("gotcider = false"));
     EXPECT_TRUE(world->Vars.Test("anythingbell = true"));
-    EXPECT_EQ(gBellItem, kCiderItem);
+    EXPECT_EQ(gBellChoice.item, kCiderItem);
     p.EquipItem(kBakingSodaItem);
     EXPECT_EQ(Count(p, "soda"), -1);
     EXPECT_TRUE(world->Vars.Test("bakingbell = true"));
     EXPECT_TRUE(world->Vars.Test("gotbakingsoda = false"));
     // The vinegar is no ingredient: the bell is told, nothing goes in.
     p.EquipItem(911);
-    EXPECT_EQ(gBellItem, 911);
+    EXPECT_EQ(gBellChoice.item, 911);
     EXPECT_EQ(Count(p, "vinegar"), 1);
 }
 
