@@ -5,9 +5,8 @@
 // themselves are the hero's (tPlayer::BuyItem, GetItem, DeleteItem, EquipItem); this header
 // holds what they share with the modules around them.
 
-#include "items/ItemRecord.h"
-
 #include "actors/BellChoice.h"
+#include "items/ItemRecord.h"
 
 #include <cstdint>
 #include <functional>
