@@ -6,6 +6,8 @@
 #include "actors/monsters/MakeMonster.h"
 #include "actors/monsters/MonsterHooks.h"
 #include "actors/monsters/TMonstList.h"
+#include "actors/people/MakePeople.h"
+#include "actors/people/tPerson.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -29,6 +31,7 @@
 #include "platform/AsciiCase.h"
 #include "screens/HelpScreen.h"
 #include "screens/ScreenHooks.h"
+#include "screens/YesNoPrompt.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
@@ -100,6 +103,18 @@ void InstallMonsterHooks()
     };
 }
 
+// People by the factory's type words, and the candle seller's prompt after his talk.
+void InstallPeople()
+{
+    FactorySlots& slots = gFactorySlots();
+    slots.person = MakePerson;
+    slots.dancer = MakeDancer;
+    slots.scriptedPerson = MakeScriptedPerson;
+    gMonsterHooks().openCandlePrompt = [](tMonster& seller) { OpenYesNo(seller); };
+    SetYesNoScreen(gScreens.yesNo.get());
+    RegisterScreenName(YesNoFrame, "yesno");
+}
+
 void InstallHeroHooks()
 {
     HeroHooks& hooks = gHeroHooks();
@@ -137,6 +152,7 @@ void InstallModules(std::span<const std::string> params)
     InstallHeroHooks();
     InstallMonsterHooks();
     InstallScreens();
+    InstallPeople();
 }
 
 void UninstallModules()
@@ -147,6 +163,8 @@ void UninstallModules()
     gMonsterHooks() = MonsterHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
+    SetYesNoScreen(nullptr);
+    gPeopleHooks() = PeopleHooks{};
     gScreenHooks() = ScreenHooks{};
 }
 

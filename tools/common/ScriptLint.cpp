@@ -362,7 +362,8 @@ private:
             if (!At(args, 5).empty() && !AssignmentParses(args[5], false))
                 Error("condition is not of the form name = value: " + args[5]);
             Member(At(args, 6), ".talk");
-        } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer") {
+        } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer" ||
+                   word == "scriptedperson") {
             Sprite(At(args, 1));
             if (word == "switch")
                 Sound(At(args, 7));
