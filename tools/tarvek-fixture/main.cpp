@@ -8,6 +8,7 @@
 //   tarvek-fixture OUTDIR
 
 #include "FixtureHelp.h"
+#include "FixturePeople.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -268,7 +269,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
     }
-    const std::vector<StuffEntry> gui = GuiMembers();
+    std::vector<StuffEntry> gui = GuiMembers();
+    if (!AddPeople(levels, gui, out, error)) {
+        Write(false, error);
+        return 1;
+    }
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
