@@ -4,6 +4,7 @@
 #include "actors/hero/Player.h"
 #include "actors/monsters/tMonster.h"
 #include "gui/TActiveList.h"
+#include "gui/TButtonList.h"
 #include "gui/TGUI.h"
 #include "items/ItemDatabase.h"
 #include "levels/Session.h"
@@ -44,6 +45,14 @@ tMonster* LiveSeller()
     return gYesNo.seller;
 }
 
+// The keyboard's cursor starts on a button of the grid, so Return answers at once.
+void PointAt(TGUI& screen, std::string_view list, std::string_view button)
+{
+    if (auto* grid = screen.FindAs<TButtonList>(list))
+        if (TButton* b = grid->FindButton(button))
+            grid->SetCurrent(grid->FindPos(b));
+}
+
 void ShowNotEnough()
 {
     TGUI& screen = *gYesNo.screen;
@@ -52,6 +61,7 @@ void ShowNotEnough()
     gYesNo.panels->AddObject("OKLIST", screen);
     if (auto* ok = screen.Find("OKLIST"))
         screen.ActiveObject = ok->AsVisible();
+    PointAt(screen, "OKLIST", "OK");
 }
 
 void Buy()
@@ -162,6 +172,8 @@ bool OpenYesNo(tMonster& seller)
     InstallProcedure(YesNoFrame);
     gYesNo.panels->AddObject("YESNO", *screen);
     gYesNo.panels->AddObject("BACKFRAME", *screen);
+    // On No: a Return pressed too many does not spend the hero's gold.
+    PointAt(*screen, "YESNO", "NO");
     return true;
 }
 

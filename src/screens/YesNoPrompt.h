@@ -1,7 +1,7 @@
 #pragma once
 // The candle seller's yes/no prompt: a menu screen over the game ("YesNo.txt", screen
 // "[YESNO]") with the question and the buttons "YES" and "NO" on the panels "BACKFRAME" and
-// "YESNO". Yes with 15 gold or more buys the candle: the gold goes, the hero gets a "candle",
+// "YESNO"; the cursor starts on No. Yes with 15 gold or more buys the candle: the gold goes, the hero gets a "candle",
 // "candleman" and "candle" become 1 and the seller says his "already bought" line (entry 2)
 // from then on. Yes with less shows "ENOUGH" and "OKLIST"; "OK", "NO" and the exit key close it.
 //

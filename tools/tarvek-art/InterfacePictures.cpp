@@ -125,13 +125,13 @@ Canvas Letter(const ArtKit& kit, Rng& rng) {
     return c;
 }
 
-// A button of the yes/no prompt: a small panel with its word; lit while the cursor is on it,
-// pressed in while clicked.
+// A button of the yes/no prompt: a small panel with its word in grey; lit gold with a thicker rim
+// while the cursor is on it, pressed in while clicked.
 Canvas PromptButton(const ArtKit& kit, const std::string& word, int look) {
     const int w = 96, h = 36;
     Canvas c(w, h);
     DrawPanel(c, 0, 0, w, h, kit.palette, look == 0 ? 2 : 3);
-    const Rgba colour = look == 0 ? kit.palette["cream"] : look == 1 ? kit.palette["gold0"] : kit.palette["gold2"];
+    const Rgba colour = look == 0 ? kit.palette["stone1"] : look == 1 ? kit.palette["gold0"] : kit.palette["orange1"];
     const int dy = look == 2 ? 1 : 0;
     kit.font.drawCentred(c, w / 2, (h - kit.font.height(2)) / 2 + dy, word, 2, colour, kit.palette["ink"]);
     return c;

@@ -5,6 +5,7 @@
 #include "actors/monsters/tMonster.h"
 #include "gui/GuiAssets.h"
 #include "gui/GuiScript.h"
+#include "gui/TButtonList.h"
 #include "gui/TGUI.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemFile.h"
@@ -211,6 +212,24 @@ TEST_F(YesNoPrompt, NothingIsSoldWithoutACandleToSell)
     EXPECT_EQ(hero->Gold, 30);
     EXPECT_TRUE(world->Vars.Test("candleman = 0"));
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(YesNoPrompt, TheCursorStartsOnNoAndThenOnOk)
+{
+    SellCandles();
+    hero->Gold = 3;
+    ASSERT_TRUE(OpenYesNo(*seller));
+    YesNoFrame();
+    auto* yesNo = screen->FindAs<TButtonList>("YESNO");
+    ASSERT_NE(yesNo, nullptr);
+    EXPECT_EQ(yesNo->CurrentIndex(), 1);
+    screen->ClickHandler("YES", 1, 1, {});
+    YesNoFrame();
+    auto* ok = screen->FindAs<TButtonList>("OKLIST");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->CurrentIndex(), 0);
+    EXPECT_FALSE(Shown("YESNO")) << "the question's panels are gone";
+    EXPECT_FALSE(Shown("BACKFRAME"));
 }
 
 TEST_F(YesNoPrompt, OnlyOnePromptAtATime)
