@@ -367,6 +367,8 @@ private:
             Sprite(At(args, 1));
             if (word == "switch")
                 Sound(At(args, 7));
+            else if (word != "magicpuzzle")
+                Member(At(args, 5), ".talk");
         } else if (word == "loopingsound") {
             Sound(At(args, 1));
         } else if (std::find(TypeWords().begin(), TypeWords().end(), word) == TypeWords().end()) {
