@@ -21,7 +21,7 @@ int32_t TDancingFool::PictureAt(int32_t danceCounter, int32_t delay, int32_t ima
 void TDancingFool::calc()
 {
     tPerson::calc();
-    // Held below the top so a dancer left on for ever does not run into negative pictures.
+    // Starts over at the top, so a dancer left on for ever never counts into negative pictures.
     DanceCounter = DanceCounter == INT32_MAX ? 0 : DanceCounter + 1;
 }
 

@@ -126,8 +126,9 @@ void tPerson::Talk()
 
 void tPerson::calc()
 {
-    ++TalkCount;
-    ++AnimCounter;
+    // Held at the top, so a person left standing for ever never counts into negative numbers.
+    TalkCount = std::min(TalkCount, INT32_MAX - 1) + 1;
+    AnimCounter = AnimCounter == INT32_MAX ? 0 : AnimCounter + 1;
     if (TalkCount <= 1)
         return;
     bool talk = false;

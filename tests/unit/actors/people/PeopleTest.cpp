@@ -113,6 +113,20 @@ TEST_F(People, APersonIsHalfItsPictureAndKindThirteen)
     EXPECT_EQ(p.TalkCount, 100);
 }
 
+TEST_F(People, CountersLeftRunningForEverStayValid)
+{
+    tPerson& p = AddPerson(200, 200, "", 1, 1);
+    p.TalkCount = INT32_MAX;
+    p.AnimCounter = INT32_MAX;
+    p.calc();
+    EXPECT_EQ(p.TalkCount, INT32_MAX);
+    EXPECT_EQ(p.AnimCounter, 0);
+    TDancingFool d("villager", 100, 100, "", "folk", 3, 1, 1);
+    d.DanceCounter = INT32_MAX;
+    d.calc();
+    EXPECT_EQ(d.DanceCounter, 0);
+}
+
 TEST_F(People, SpaceBesideAPersonRunsItsStatementAndSaysALineOfItsRange)
 {
     PlaceHero(200, 236);
