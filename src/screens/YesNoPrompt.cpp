@@ -105,7 +105,8 @@ void OnClick(const std::string& name, int32_t event, int32_t, const std::string&
         gYesNo.close = Close::Refused;
 }
 
-void FinishClose()
+// present: show the game's frame at once (not while the game shuts down).
+void FinishClose(bool present = true)
 {
     TGUI* screen = gYesNo.screen;
     if (gYesNo.panels)
@@ -120,7 +121,8 @@ void FinishClose()
     gYesNo.panels.reset();
     gYesNo.seller = nullptr;
     gYesNo.open = false;
-    Flip();
+    if (present)
+        Flip();
 }
 
 } // namespace
@@ -128,7 +130,7 @@ void FinishClose()
 void SetYesNoScreen(TGUI* screen)
 {
     if (gYesNo.open)
-        FinishClose();
+        FinishClose(false);
     gYesNo = YesNoState{};
     gYesNo.screen = screen;
     if (!screen)
