@@ -154,6 +154,7 @@ constexpr std::array kTypeRows{
     TypeRow{"person", FromSlot<&FactorySlots::person>},
     TypeRow{"item", MakeNothing},
     TypeRow{"dancer", FromSlot<&FactorySlots::dancer>},
+    TypeRow{"scriptedperson", FromSlot<&FactorySlots::scriptedPerson>},
 };
 
 } // namespace

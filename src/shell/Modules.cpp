@@ -8,6 +8,8 @@
 #include "actors/monsters/MakeMonster.h"
 #include "actors/monsters/MonsterHooks.h"
 #include "actors/monsters/TMonstList.h"
+#include "actors/people/MakePeople.h"
+#include "actors/people/tPerson.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -45,6 +47,7 @@
 #include "screens/HelpScreen.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/ScreenHooks.h"
+#include "screens/YesNoPrompt.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
@@ -131,6 +134,16 @@ void InstallEquipmentHooks()
         if (gGame.screenProc != LetterScreen)
             OpenLetterScreen();
     };
+// People by the factory's type words, and the candle seller's prompt after his talk.
+void InstallPeople()
+{
+    FactorySlots& slots = gFactorySlots();
+    slots.person = MakePerson;
+    slots.dancer = MakeDancer;
+    slots.scriptedPerson = MakeScriptedPerson;
+    gMonsterHooks().openCandlePrompt = [](tMonster& seller) { OpenYesNo(seller); };
+    SetYesNoScreen(gScreens.yesNo.get());
+    RegisterScreenName(YesNoFrame, "yesno");
 }
 
 void InstallHeroHooks()
@@ -213,6 +226,7 @@ void InstallModules(std::span<const std::string> params)
     InstallPicturePuzzle();
     InstallScenery();
     InstallScreens();
+    InstallPeople();
 }
 
 void UninstallModules()
@@ -224,6 +238,8 @@ void UninstallModules()
     gEquipmentHooks() = EquipmentHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
+    SetYesNoScreen(nullptr);
+    gPeopleHooks() = PeopleHooks{};
     gScreenHooks() = ScreenHooks{};
 }
 

@@ -112,6 +112,7 @@ void BuildMenuScreens(tStuff& guiArchive)
 {
     // The other screens come with their owners; a screen loaded without one could not be left.
     gScreens.help = LoadGuiScreen(guiArchive, "help.txt", "HELPSCREEN");
+    gScreens.yesNo = LoadGuiScreen(guiArchive, "YesNo.txt", "YESNO");
 }
 
 bool InitGame(const ProgramOptions& options)

@@ -363,10 +363,13 @@ private:
             if (!At(args, 5).empty() && !AssignmentParses(args[5], false))
                 Error("condition is not of the form name = value: " + args[5]);
             Member(At(args, 6), ".talk");
-        } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer") {
+        } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer" ||
+                   word == "scriptedperson") {
             Sprite(At(args, 1));
             if (word == "switch")
                 Sound(At(args, 7));
+            else if (word != "magicpuzzle")
+                Member(At(args, 5), ".talk");
         } else if (word == "loopingsound") {
             Sound(At(args, 1));
         } else if (std::find(TypeWords().begin(), TypeWords().end(), word) == TypeWords().end()) {

@@ -209,7 +209,7 @@ std::vector<StuffEntry> WorldMembers()
                                                "inc(visits)\r\nrapids(false)\r\n"))});
     const char* names[] = {"west", "east", "north", "south"};
     const char* back[] = {"right = \"start\"\r\nleft = \"grave\"\r\n", "left = \"start\"\r\nright = \"win\"\r\nup = \"gallery\"\r\n",
-                          "down = \"start\"\r\nup = \"library\"\r\n", "up = \"start\"\r\n"};
+                          "down = \"start\"\r\nup = \"library\"\r\n", "up = \"start\"\r\nleft = \"square\"\r\n"};
     for (int i = 0; i < 4; ++i) {
         m.push_back({std::string(names[i]) + ".map", Neighbour(i).MapBytes()});
         // The pool in the south runs as rapids: it carries the hero downstream.

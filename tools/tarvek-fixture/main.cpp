@@ -11,6 +11,7 @@
 #include "FixtureItems.h"
 #include "FixturePuzzle.h"
 #include "FixtureScenery.h"
+#include "FixturePeople.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -274,7 +275,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
     }
-    const std::vector<StuffEntry> gui = GuiMembers();
+    std::vector<StuffEntry> gui = GuiMembers();
+    if (!AddPeople(levels, gui, out, error)) {
+        Write(false, error);
+        return 1;
+    }
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
