@@ -134,6 +134,8 @@ void InstallEquipmentHooks()
         if (gGame.screenProc != LetterScreen)
             OpenLetterScreen();
     };
+}
+
 // People by the factory's type words, and the candle seller's prompt after his talk.
 void InstallPeople()
 {
