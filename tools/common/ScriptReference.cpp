@@ -116,6 +116,8 @@ constexpr Prose kTypeWordProse[] = {
     {"person", "sprite set, x, y, statement, talk file, first line, last line", "A person who talks on Space."},
     {"item", "none", "Makes nothing."},
     {"dancer", "sprite set, x, y, statement, talk file, frame delay, first line, last line", "A dancing person."},
+    {"scriptedperson", "sprite set, x, y, statement, talk file, entry, speed, delay, then x, y points",
+     "A person who walks the points in turn (and talks like a person)."},
 };
 
 constexpr Prose kHeaderProse[] = {
