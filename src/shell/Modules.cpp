@@ -28,6 +28,8 @@
 #include "media/Stuff.h"
 #include "platform/AsciiCase.h"
 #include "screens/HelpScreen.h"
+#include "screens/LoadScreen.h"
+#include "screens/SaveScreen.h"
 #include "screens/ScreenHooks.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
@@ -118,6 +120,8 @@ void InstallHeroHooks()
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
     hooks.openHelp = [] { OpenHelpScreen(); };
+    hooks.openSave = [](tPlayer&) { OpenSaveScreen(); };
+    hooks.openLoad = [](tPlayer&) { OpenLoadScreen(); };
 }
 
 void InstallScreens()
@@ -127,6 +131,10 @@ void InstallScreens()
     hooks.install = [](ScreenProcedure proc) { gGame.screenProc = proc; };
     SetHelpScreen(gScreens.help.get());
     RegisterScreenName(HelpFrame, "help");
+    SetSaveScreen(gScreens.save.get());
+    SetLoadScreen(gScreens.load.get());
+    RegisterScreenName(SaveFrame, "save");
+    RegisterScreenName(LoadFrame, "load");
 }
 
 } // namespace
@@ -147,6 +155,8 @@ void UninstallModules()
     gMonsterHooks() = MonsterHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
+    SetSaveScreen(nullptr);
+    SetLoadScreen(nullptr);
     gScreenHooks() = ScreenHooks{};
 }
 

@@ -111,6 +111,8 @@ void BuildMenuScreens(tStuff& guiArchive)
 {
     // The other screens come with their owners; a screen loaded without one could not be left.
     gScreens.help = LoadGuiScreen(guiArchive, "help.txt", "HELPSCREEN");
+    gScreens.save = LoadGuiScreen(guiArchive, "Save.txt", "SAVE");
+    gScreens.load = LoadGuiScreen(guiArchive, "Load.txt", "LOAD");
 }
 
 bool InitGame(const ProgramOptions& options)

@@ -8,6 +8,7 @@
 //   tarvek-fixture OUTDIR
 
 #include "FixtureHelp.h"
+#include "FixtureSaves.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -268,7 +269,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
     }
-    const std::vector<StuffEntry> gui = GuiMembers();
+    AddSaveLevelTable(levels);
+    std::vector<StuffEntry> gui = GuiMembers();
+    AddSaveScreens(gui);
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
@@ -283,7 +286,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites()})
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), SaveSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;
