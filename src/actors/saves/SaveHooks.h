@@ -23,7 +23,8 @@ struct SaveHooks {
     // What the hero has equipped now.
     std::function<SavedEquipment(const tPlayer& hero)> equipment;
     // Takes everything off, then equips the saved item numbers from the restored inventory (in
-    // the order armour, sword, shield, helmet, tool) and gives the tool its charges. Called with
+    // the order armour, sword, shield, helmet, tool, then the ready item) and gives the tool its
+    // charges. Called with
     // the hero on its walk, outside any world step, so no action that is freed can be running.
     std::function<void(tPlayer& hero, const SavedEquipment& equipment)> restoreEquipment;
 };

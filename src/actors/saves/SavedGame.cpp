@@ -65,6 +65,19 @@ bool LiteralValue(std::string_view line)
     return ParseScriptInt(value).has_value();
 }
 
+// The equip lines name the numbered slots in their order; a line no numbered slot takes is the
+// ready item, which has no number line of its own.
+void NameSlot(SavedEquipment& eq, std::string name, int32_t id)
+{
+    for (EquippedItem* slot : {&eq.sword, &eq.armour, &eq.shield, &eq.helmet, &eq.tool})
+        if (slot->id == id && slot->name.empty()) {
+            slot->name = std::move(name);
+            return;
+        }
+    if (eq.item.id == 0)
+        eq.item = {std::move(name), id};
+}
+
 bool Refuse(std::string& error, size_t lineNo, std::string_view reason)
 {
     LogLine("save line %zu: %.*s", lineNo, static_cast<int>(reason.size()), reason.data());
@@ -145,6 +158,7 @@ bool ParseSaveLines(std::span<const std::string> lines, SavedGame& out, std::str
             const auto id = Decimal(second);
             if (!id || *id < 1)
                 return Refuse(error, i + 1, "an equip line without an item number");
+            NameSlot(game.equipment, std::string(first), *id);
             section = 2;
         } else if (section == 0 && LiteralValue(line)) {
             if (!game.vars.Assign(line))

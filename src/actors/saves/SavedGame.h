@@ -20,8 +20,8 @@ struct EquippedItem {
     int32_t id = 0;
 };
 
-// The hero's equipment as a save keeps it. Only the item numbers are read back; the equip
-// lines name the pieces for a reader of the file.
+// The hero's equipment as a save keeps it: the numbered slots have lines of their own, the equip
+// lines name every piece and give the ready item (which has no number line) back too.
 struct SavedEquipment {
     EquippedItem armour, sword, shield, helmet, tool, item;
     int32_t toolAmmo = 0; // the equipped tool's charges
