@@ -3,6 +3,7 @@
 #include "actors/hero/Player.h"
 #include "actors/saves/LoadGame.h"
 #include "gui/TActiveList.h"
+#include "gui/TButtonList.h"
 #include "gui/TGUI.h"
 #include "gui/TTextList.h"
 #include "levels/GameWorld.h"
@@ -145,8 +146,11 @@ bool OpenLoadScreen(LoadRequest request)
     if (!list || list->Count() == 0) {
         gLoad.noSaves = std::make_unique<TActiveList>();
         gLoad.noSaves->AddObjectEnable("NOSAVELIST", *screen, true);
-        if (TGUIVisObject* noSave = screen->FindVisible("NOSAVELIST"))
+        if (auto* noSave = screen->FindAs<TButtonList>("NOSAVELIST")) {
+            // Marked, so that Enter works without a pointer.
+            noSave->SetCurrent(0);
             screen->ActiveObject = noSave;
+        }
     }
     gKeyBuff.ClearKey();
     gMouse.clicked = false;
