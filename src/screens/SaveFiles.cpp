@@ -52,6 +52,10 @@ std::vector<std::string> SaveNames(const std::filesystem::path& folder, const Sa
         if (file.size() <= mask.extension.size())
             continue;
         std::string name = file.substr(0, file.size() - mask.extension.size());
+        // Saves are files the game wrote there, never links to elsewhere.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / file, ec)))
+            continue;
         if (CheckSaveName(name, 255).empty())
             names.push_back(std::move(name));
     }

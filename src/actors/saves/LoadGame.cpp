@@ -53,7 +53,10 @@ void RestoreInventory(const SavedGame& game, tPlayer& hero)
 
 bool ReadSaveFile(const std::filesystem::path& file, SavedGame& out, std::string& error)
 {
-    const auto bytes = ReadWholeFile(file, kMaxSaveFileSize);
+    // Only a file of the save folder itself: a link could lead a load to any file.
+    std::error_code ec;
+    const bool plain = std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec));
+    const auto bytes = plain ? ReadWholeFile(file, kMaxSaveFileSize) : std::nullopt;
     if (!bytes) {
         LogLine("load %s: cannot be read", file.c_str());
         error = "COULD NOT READ THE SAVE";

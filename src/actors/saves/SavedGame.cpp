@@ -102,7 +102,8 @@ std::vector<std::string> SaveLines(const SavedGame& game)
     for (const SavedItem& item : game.items)
         lines.push_back("giveitem(" + item.key + "," + std::to_string(item.count) + ")");
     for (const EquippedItem* slot : {&eq.sword, &eq.armour, &eq.shield, &eq.helmet, &eq.tool, &eq.item})
-        if (slot->id != 0)
+        // A piece without a name (a save whose equip lines left it out) has its number line.
+        if (slot->id != 0 && !slot->name.empty())
             lines.push_back("equipitem(" + slot->name + "," + std::to_string(slot->id) + ")");
     return lines;
 }

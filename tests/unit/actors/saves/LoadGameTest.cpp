@@ -232,11 +232,12 @@ TEST_F(SaveLoad, ARefusedLoadChangesNothing)
     WriteRaw(File("empty.sav"), {});
     WriteRaw(File("text.sav"), Bytes("320\r\n240\r\n"));
     fs::create_directories(File("folder.sav"));
+    fs::create_symlink(File("good.sav"), File("link.sav"));
 
     hero_->x = 40;
     hero_->Gold = 3;
     const std::vector<std::string> before = Snapshot();
-    for (const char* name : {"cut.sav", "doctored.sav", "nowhere.sav", "empty.sav", "text.sav", "folder.sav", "missing.sav"}) {
+    for (const char* name : {"cut.sav", "doctored.sav", "nowhere.sav", "empty.sav", "text.sav", "folder.sav", "link.sav", "missing.sav"}) {
         error.clear();
         EXPECT_FALSE(LoadGame(File(name), *hero_, *world_, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
