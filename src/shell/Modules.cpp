@@ -27,6 +27,7 @@
 #include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "platform/AsciiCase.h"
+#include "screens/FinishScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/LoadScreen.h"
 #include "screens/SaveScreen.h"
@@ -135,6 +136,7 @@ void InstallScreens()
     SetLoadScreen(gScreens.load.get());
     RegisterScreenName(SaveFrame, "save");
     RegisterScreenName(LoadFrame, "load");
+    SetFinishScreen(gScreens.finish.get(), FinishActions{ExitGame, [] { StartCredits(FinishFrame); }});
 }
 
 } // namespace
@@ -157,6 +159,7 @@ void UninstallModules()
     SetHelpScreen(nullptr);
     SetSaveScreen(nullptr);
     SetLoadScreen(nullptr);
+    SetFinishScreen(nullptr, {});
     gScreenHooks() = ScreenHooks{};
 }
 

@@ -113,6 +113,8 @@ void BuildMenuScreens(tStuff& guiArchive)
     gScreens.help = LoadGuiScreen(guiArchive, "help.txt", "HELPSCREEN");
     gScreens.save = LoadGuiScreen(guiArchive, "Save.txt", "SAVE");
     gScreens.load = LoadGuiScreen(guiArchive, "Load.txt", "LOAD");
+    // Read once: the screen after the ending.
+    gScreens.finish = LoadGuiScreen(guiArchive, "finish.txt", "FINISH");
 }
 
 bool InitGame(const ProgramOptions& options)

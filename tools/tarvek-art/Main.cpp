@@ -55,7 +55,7 @@ std::vector<ArtOutput> Catalogue() {
     AddSetPieceSheets(out);
     AddPuzzleSheets(out);
     AddInterfacePictures(out);
-    AddSavePictures(out);
+    AddMenuScreenPictures(out);
     AddTileSheets(out);
     AddScenes(out);
     return out;

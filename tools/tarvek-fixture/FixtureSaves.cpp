@@ -166,6 +166,41 @@ DEFAULTACTIVE="MAINLIST"
 )";
 }
 
+// EXIT and CREDITS side by side, the list focused.
+const char kFinishScript[] = R"(; the fixture's finish screen
+[FINISH]
+CURSORVSP="ART16\HELPCURSOR.VSP"
+EXITKEY=27
+CONSTANTSTATE=TRUE
+[BUTTONLIST]
+NAME=CHOICES
+NCOLUMN=2
+TOP=400
+LEFT=200
+ONSTART=OS_BLIT
+ENABLED=TRUE
+LEFTKEY=37
+RIGHTKEY=39
+SELECTKEY=13
+[BUTTON]
+NAME=EXIT
+BEFORECLICKVSP="ART16\HELPCLOSE.VSP"
+SLIDEVSP="ART16\HELPCLOSEOVER.VSP"
+CLICKVSP="ART16\HELPCLOSEDOWN.VSP"
+ENABLED=TRUE
+[END]
+[BUTTON]
+NAME=CREDITS
+BEFORECLICKVSP="ART16\HELPPAGE.VSP"
+SLIDEVSP="ART16\HELPPAGEOVER.VSP"
+CLICKVSP="ART16\HELPPAGEDOWN.VSP"
+ENABLED=TRUE
+[END]
+[END]
+DEFAULTACTIVE="CHOICES"
+[END]
+)";
+
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 Vsp16Frame Framed(int width, int height, uint16_t fill, uint16_t border)
@@ -181,6 +216,7 @@ void AddSaveScreens(std::vector<StuffEntry>& gui)
 {
     gui.push_back({"Save.txt", Bytes(SaveScript())});
     gui.push_back({"Load.txt", Bytes(LoadScript())});
+    gui.push_back({"finish.txt", Bytes(kFinishScript)});
 }
 
 // Other numbers than "playerinfo.txt" (one more defence and ten more hit points a level), so a

@@ -1,6 +1,6 @@
 #pragma once
-// The fixture's save and load screens ("Save.txt" [SAVE], "Load.txt" [LOAD]) with their
-// pictures, and the level table a loaded hero takes his statistics from ("playerinfo2.txt").
+// The fixture's save, load and finish screens ("Save.txt" [SAVE], "Load.txt" [LOAD],
+// "finish.txt" [FINISH]) with their pictures, and the level table a loaded hero takes his statistics from ("playerinfo2.txt").
 
 #include "FixtureWorld.h"
 #include "StuffWriter.h"
@@ -9,7 +9,7 @@
 
 namespace tarvek {
 
-// Adds the two screens to the GUI archive's members.
+// Adds the save, load and finish screens to the GUI archive's members.
 void AddSaveScreens(std::vector<StuffEntry>& gui);
 // Adds "playerinfo2.txt" to the level archive's members.
 void AddSaveLevelTable(std::vector<StuffEntry>& levels);

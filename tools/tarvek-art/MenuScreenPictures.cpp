@@ -1,6 +1,6 @@
-// The save and load screens: their panel, the list's slots, the message line, the arrows that
-// scroll the list and the buttons of the overwrite question and of the empty load screen, with
-// the labels drawn into them in the picture lettering.
+// The save, load and finish screens: their panel, the list's slots, the message line, the
+// arrows that scroll the list and the buttons of the overwrite question, of the empty load screen
+// and of the finish screen, with the labels drawn into them in the picture lettering.
 #include "Catalogue.h"
 #include "Panel.h"
 
@@ -56,14 +56,14 @@ void AddButton(std::vector<ArtOutput>& out, const std::string& name, int w, int 
     const char* suffix[] = {"", "over", "down"};
     for (int i = 0; i < 3; ++i) {
         const Face look = looks[i];
-        out.push_back(One(name + suffix[i], w, h, "save screens: the " + label + " button",
+        out.push_back(One(name + suffix[i], w, h, "menu screens: the " + label + " button",
                           [w, h, look, label](const ArtKit& k, Rng&) { return Labelled(k, w, h, look, label); }));
     }
 }
 
 } // namespace
 
-void AddSavePictures(std::vector<ArtOutput>& out) {
+void AddMenuScreenPictures(std::vector<ArtOutput>& out) {
     out.push_back(One("savepanel", 600, 448, "save and load screens: the panel behind everything, at (20, 16)",
                       [](const ArtKit& k, Rng&) {
                           Canvas c(600, 448);
@@ -98,6 +98,8 @@ void AddSavePictures(std::vector<ArtOutput>& out) {
     AddButton(out, "saveyes", 110, 36, "YES");
     AddButton(out, "saveno", 110, 36, "NO");
     AddButton(out, "savenone", 330, 36, "NO SAVES YET");
+    AddButton(out, "finishexit", 180, 40, "EXIT");
+    AddButton(out, "finishcredits", 180, 40, "CREDITS");
 }
 
 } // namespace tarvek
