@@ -76,7 +76,11 @@ std::string CheckSaveName(std::string_view name, size_t maxChars)
 
 std::filesystem::path SaveFilePath(const std::filesystem::path& folder, std::string_view name, const SaveMask& mask)
 {
-    return folder / (std::string(name) + mask.extension);
+    const std::string file = std::string(name) + mask.extension;
+    // The list matches names ignoring case: the save listed is the file written or read.
+    if (auto found = ResolveIn(folder, file))
+        return *found;
+    return folder / file;
 }
 
 void ShowSaveMessage(TGUI& screen, const std::string& text)

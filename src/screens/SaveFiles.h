@@ -35,7 +35,8 @@ std::vector<std::string> SaveNames(const std::filesystem::path& folder, const Sa
 // Empty when the name may be a save's name; otherwise the message the screen shows.
 std::string CheckSaveName(std::string_view name, size_t maxChars);
 
-// The file the name stands for in the save folder.
+// The file the name stands for in the save folder: the one there whose name matches ignoring
+// letter case, else a new one.
 std::filesystem::path SaveFilePath(const std::filesystem::path& folder, std::string_view name, const SaveMask& mask);
 
 // The line that tells the player what went wrong: the screen's "MESSAGE" text box, when it has

@@ -86,6 +86,9 @@ TEST(SaveFiles, TheListHoldsOnlySavesAPlayerCouldHaveNamed)
     // A link is no save of ours either, whatever it points at.
     EXPECT_EQ(names, (std::vector<std::string>{"A", "b"}));
     EXPECT_EQ(SaveFilePath(dir, "b", MakeSaveMask("*.sav")), dir / "b.sav");
+    // Listed ignoring case, so found ignoring case: "A" with the mask "*.sav" is the file A.SAV.
+    EXPECT_EQ(SaveFilePath(dir, "A", MakeSaveMask("*.sav")), dir / "A.SAV");
+    EXPECT_EQ(SaveFilePath(dir, "new", MakeSaveMask("*.SAV")), dir / "new.SAV");
     fs::remove_all(dir);
 }
 
