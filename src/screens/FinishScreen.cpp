@@ -3,6 +3,7 @@
 #include "gui/TButtonList.h"
 #include "gui/TGUI.h"
 #include "media/Input.h"
+#include "media/Resources.h"
 
 #include <string>
 
@@ -72,6 +73,8 @@ bool UpdateFinishScreen()
     TGUI* screen = gFinish.screen;
     if (!screen || !screen->Running())
         return false;
+    if (gRes.joystick)
+        gRes.joystick->PollJoystick();
     screen->Update();
     const Choice choice = gFinish.choice;
     gFinish.choice = Choice::None;

@@ -10,6 +10,7 @@
 #include "levels/Session.h"
 #include "media/Display.h"
 #include "media/Input.h"
+#include "media/Resources.h"
 #include "platform/Files.h"
 #include "screens/SaveFiles.h"
 
@@ -172,6 +173,9 @@ void LoadFrame()
         }
         return;
     }
+    // The pad's presses reach the screen as events of the joystick reader.
+    if (gRes.joystick)
+        gRes.joystick->PollJoystick();
     screen->Update();
     if (gLoad.chosen) {
         const std::string name = std::move(*gLoad.chosen);

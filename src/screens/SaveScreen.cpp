@@ -12,6 +12,7 @@
 #include "levels/World.h"
 #include "media/Display.h"
 #include "media/Input.h"
+#include "media/Resources.h"
 #include "platform/Files.h"
 #include "screens/SaveFiles.h"
 #include "screens/ScreenHooks.h"
@@ -244,6 +245,9 @@ void SaveFrame()
             FinishClose();
         return;
     }
+    // The pad's presses reach the screen as events of the joystick reader.
+    if (gRes.joystick)
+        gRes.joystick->PollJoystick();
     screen->Update();
     CarryOut();
     Flip();
