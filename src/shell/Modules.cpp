@@ -6,6 +6,7 @@
 #include "actors/monsters/MakeMonster.h"
 #include "actors/monsters/MonsterHooks.h"
 #include "actors/monsters/TMonstList.h"
+#include "actors/saves/SaveHooks.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -125,6 +126,18 @@ void InstallHeroHooks()
     hooks.openLoad = [](tPlayer&) { OpenLoadScreen(); };
 }
 
+// A loaded game's inventory lines name items by key: the record comes from every item the game
+// knows (the level's list, any loaded before, "allresources"). The inventory and equipment
+// hooks come with the hero's inventory.
+void InstallSaveHooks()
+{
+    gSaveHooks().findItem = [](std::string_view key) -> std::optional<TItemRecord> {
+        if (auto record = GameItems().FindKnown(key))
+            return *record;
+        return std::nullopt;
+    };
+}
+
 void InstallScreens()
 {
     ScreenHooks& hooks = gScreenHooks();
@@ -146,6 +159,7 @@ void InstallModules(std::span<const std::string> params)
     InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
     InstallHeroHooks();
     InstallMonsterHooks();
+    InstallSaveHooks();
     InstallScreens();
 }
 
@@ -155,6 +169,7 @@ void UninstallModules()
     gHeroHooks() = HeroHooks{};
     gFactorySlots() = FactorySlots{};
     gMonsterHooks() = MonsterHooks{};
+    gSaveHooks() = SaveHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
     SetSaveScreen(nullptr);
