@@ -8,6 +8,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+
 namespace tarvek {
 
 namespace {
@@ -41,10 +43,12 @@ bool SaveGame(const std::filesystem::path& file, tPlayer& hero, const tworld& wo
         error = "NO GAME TO SAVE";
         return false;
     }
-    const auto bytes = EncodeSaveRecords(SaveLines(CaptureGame(hero, world)));
+    const std::vector<std::string> lines = SaveLines(CaptureGame(hero, world));
+    const auto bytes = EncodeSaveRecords(lines);
     if (!bytes) {
-        LogLine("save %s: a line is too long for a save record", file.c_str());
-        error = "A TEXT IS TOO LONG TO SAVE";
+        const bool tooLong = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.size() > kMaxSaveLine; });
+        LogLine("save %s: a line %s", file.c_str(), tooLong ? "is too long for a save record" : "holds a character no record carries");
+        error = tooLong ? "A TEXT IS TOO LONG TO SAVE" : "A TEXT CANNOT BE SAVED";
         return false;
     }
     if (!WriteFileAtomic(file, *bytes)) {
