@@ -9,6 +9,7 @@
 #include "media/SpriteCache.h"
 #include "media/Stuff.h"
 #include "platform/Clock.h"
+#include "screens/FinishScreen.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/ShellInput.h"
@@ -126,16 +127,19 @@ void OpenFinishScreen()
 {
     ClearInputBuffers();
     gShell.subCounter = 1;
+    StartFinishScreen();
     gGame.screenProc = FinishFrame;
 }
 
 void FinishFrame()
 {
     gShell.subCounter = 1;
+    // EXIT ends the program from inside the update; CREDITS come back here.
+    const bool shown = UpdateFinishScreen();
     Flip();
-    // The finish screen's EXIT and CREDITS buttons come with the menu-screen module. Until it is
-    // built, a key ends the game as EXIT does, so the player is never left on a dead screen.
-    if (!gScreens.finish && gKeyBuff.RemoveKey() != 0)
+    // Without a finish screen a key ends the game as EXIT does, so the player is never left on
+    // a dead screen.
+    if (!shown && gKeyBuff.RemoveKey() != 0)
         ExitGame();
 }
 

@@ -61,10 +61,12 @@ void ChooseMainEntry()
         ClearInputBuffers();
         break;
     case 1:
-    case 2:
-        // Load and Save open their menu screens on the world's hero once the menu-screen module
-        // builds them; a dead hero's world is dropped first either way.
         DropDeadWorld();
+        OpenLoadFromMenu();
+        break;
+    case 2:
+        DropDeadWorld();
+        OpenSaveFromMenu();
         break;
     case 3:
         gShell.optionsIndex = 0;

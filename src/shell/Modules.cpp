@@ -10,6 +10,7 @@
 #include "actors/monsters/TMonstList.h"
 #include "actors/people/MakePeople.h"
 #include "actors/people/tPerson.h"
+#include "actors/saves/SaveHooks.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -46,6 +47,10 @@
 #include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
 #include "screens/PuzzleScreen.h"
+#include "screens/FinishScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/LoadScreen.h"
+#include "screens/SaveScreen.h"
 #include "screens/ScreenHooks.h"
 #include "screens/YesNoPrompt.h"
 #include "shell/GameState.h"
@@ -166,6 +171,8 @@ void InstallHeroHooks()
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
     hooks.openHelp = [] { OpenHelpScreen(); };
+    hooks.openSave = [](tPlayer&) { OpenSaveScreen(); };
+    hooks.openLoad = [](tPlayer&) { OpenLoadScreen(); };
     InstallEquipmentHooks();
 }
 
@@ -209,6 +216,18 @@ void InstallScenery()
     };
 }
 
+// A loaded game's inventory lines name items by key: the record comes from every item the game
+// knows (the level's list, any loaded before, "allresources"). The inventory and equipment
+// hooks come with the hero's inventory.
+void InstallSaveHooks()
+{
+    gSaveHooks().findItem = [](std::string_view key) -> std::optional<TItemRecord> {
+        if (auto record = GameItems().FindKnown(key))
+            return *record;
+        return std::nullopt;
+    };
+}
+
 void InstallScreens()
 {
     ScreenHooks& hooks = gScreenHooks();
@@ -216,6 +235,11 @@ void InstallScreens()
     hooks.install = [](ScreenProcedure proc) { gGame.screenProc = proc; };
     SetHelpScreen(gScreens.help.get());
     RegisterScreenName(HelpFrame, "help");
+    SetSaveScreen(gScreens.save.get());
+    SetLoadScreen(gScreens.load.get());
+    RegisterScreenName(SaveFrame, "save");
+    RegisterScreenName(LoadFrame, "load");
+    SetFinishScreen(gScreens.finish.get(), FinishActions{ExitGame, [] { StartCredits(FinishFrame); }});
 }
 
 } // namespace
@@ -227,6 +251,7 @@ void InstallModules(std::span<const std::string> params)
     InstallMonsterHooks();
     InstallPicturePuzzle();
     InstallScenery();
+    InstallSaveHooks();
     InstallScreens();
     InstallPeople();
 }
@@ -242,6 +267,10 @@ void UninstallModules()
     SetHelpScreen(nullptr);
     SetYesNoScreen(nullptr);
     gPeopleHooks() = PeopleHooks{};
+    gSaveHooks() = SaveHooks{};
+    SetSaveScreen(nullptr);
+    SetLoadScreen(nullptr);
+    SetFinishScreen(nullptr, {});
     gScreenHooks() = ScreenHooks{};
 }
 

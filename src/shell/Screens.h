@@ -101,6 +101,9 @@ void NewGame();
 void PrepareWorld();
 // Back to the game from the main menu.
 void ResumeGame();
+// The main menu's Load and Save.
+void OpenLoadFromMenu();
+void OpenSaveFromMenu();
 
 // Credits, the ending, the finish screen and the letter.
 void StartCredits(ScreenProc returnTo);

@@ -113,6 +113,10 @@ void BuildMenuScreens(tStuff& guiArchive)
     // The other screens come with their owners; a screen loaded without one could not be left.
     gScreens.help = LoadGuiScreen(guiArchive, "help.txt", "HELPSCREEN");
     gScreens.yesNo = LoadGuiScreen(guiArchive, "YesNo.txt", "YESNO");
+    gScreens.save = LoadGuiScreen(guiArchive, "Save.txt", "SAVE");
+    gScreens.load = LoadGuiScreen(guiArchive, "Load.txt", "LOAD");
+    // Read once: the screen after the ending.
+    gScreens.finish = LoadGuiScreen(guiArchive, "finish.txt", "FINISH");
 }
 
 bool InitGame(const ProgramOptions& options)

@@ -12,6 +12,7 @@
 #include "FixturePuzzle.h"
 #include "FixtureScenery.h"
 #include "FixturePeople.h"
+#include "FixtureSaves.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -280,6 +281,8 @@ int main(int argc, char** argv)
         Write(false, error);
         return 1;
     }
+    AddSaveLevelTable(levels);
+    AddSaveScreens(gui);
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
@@ -296,7 +299,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), PuzzleSprites()})
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), PuzzleSprites(), SaveSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;
