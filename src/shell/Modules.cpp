@@ -6,11 +6,13 @@
 #include "actors/monsters/MakeMonster.h"
 #include "actors/monsters/MonsterHooks.h"
 #include "actors/monsters/TMonstList.h"
+#include "actors/tGeneralItem.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/HeroProbe.h"
+#include "harness/MonsterProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -98,6 +100,9 @@ void InstallMonsterHooks()
             return std::nullopt;
         return text;
     };
+    gMonsterHooks().makeMoney = [](int32_t x, int32_t y, std::string_view set, int32_t worth) -> std::unique_ptr<tobj> {
+        return std::make_unique<tGeneralItem>(kind::Money, x, y, 4, worth, set);
+    };
 }
 
 void InstallHeroHooks()
@@ -171,6 +176,7 @@ void AddProbeParts(GameProbe& probe)
 {
     probe.Add(std::make_unique<WorldProbe>());
     probe.Add(std::make_unique<HeroProbe>());
+    probe.Add(std::make_unique<MonsterProbe>());
 }
 
 } // namespace tarvek
