@@ -2,6 +2,7 @@
 // the file, the line and what is wrong. Exits 1 when it found a problem, 2 on bad usage.
 
 #include "GuiCheck.h"
+#include "MonsterCheck.h"
 #include "ScriptLint.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
@@ -37,6 +38,9 @@ const char* kHelp =
     "                 Its loose files win over archive members of the same name, as in the\n"
     "                 game; without --members and --sounds its level and sound archives are\n"
     "                 used, and without SCRIPT every script they and the folder hold is checked.\n"
+    "                 Level scripts must place only monsters of the list their header names;\n"
+    "                 the lists' monster files must read back and name sprite sets and\n"
+    "                 sounds that exist.\n"
     "  --werror       warnings count as problems too\n"
     "  --quiet        print errors only\n"
     "  --help         this text\n"
@@ -226,14 +230,24 @@ int main(int argc, char** argv)
             ++errors;
             continue;
         }
-        const auto messages = IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
-                                                           : LintScript(script.name, *script.lines, options);
+        auto messages = IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
+                                                     : LintScript(script.name, *script.lines, options);
+        for (LintMessage& m : LintLevelMonsters(script.name, *script.lines, options))
+            messages.push_back(std::move(m));
         for (const LintMessage& message : messages) {
             (message.error ? errors : warnings) += 1;
             if (message.error || !quiet)
                 std::printf("%s\n", FormatLintMessage(script.shown, message).c_str());
         }
     }
+    // The monster lists of the data folder and the files they name.
+    if (options.dataDir && scripts.empty())
+        for (const std::string& list : ListFiles(*options.dataDir / "Monsters", "*.mst"))
+            for (const LintMessage& message : LintMonsterList(list, options)) {
+                (message.error ? errors : warnings) += 1;
+                if (message.error || !quiet)
+                    std::printf("%s\n", FormatLintMessage((*options.dataDir / "Monsters" / list).string(), message).c_str());
+            }
     if (errors || warnings)
         std::fprintf(stderr, "tarvek-lint: %d error(s), %d warning(s) in %zu script(s)\n", errors, warnings,
                      toCheck.size());
