@@ -341,6 +341,11 @@ void tMonster::AfterTalk()
         remove = true;
 }
 
+bool tMonster::Finishing() const
+{
+    return action && (action == DeathAction || action == HitAction || action == TalkAction);
+}
+
 void tMonster::ClipToGround()
 {
     const TMapp* map = WorldMap();
@@ -378,8 +383,10 @@ void tMonster::calc()
         changeaction(DefaultAction);
     if (canBeHit)
         checkhits();
-    // A monster that popped up wanders at once, but its death is never overridden.
-    if (forceStart && StartAction && !(DeathAction && action == DeathAction))
+    // A monster that popped up runs its start behaviour every step. A hit reaction, a talk and a
+    // death run to their end: forced away they would never end, and a monster left reeling by a
+    // hit it never finished would take no more damage.
+    if (forceStart && StartAction && !Finishing())
         action = StartAction;
     if (action) {
         action->call();

@@ -147,6 +147,8 @@ private:
     tMonsterAction* Keep(std::unique_ptr<tMonsterAction> made);
     bool ContactWith(const tobj& other) const;
     void AfterTalk();
+    // Whether the running behaviour is one that must run to its end (hit, talk, death).
+    bool Finishing() const;
     void ClipToGround();
 
     std::array<std::unique_ptr<tMonsterAction>, 10> owned_;

@@ -327,6 +327,45 @@ TEST_F(MonsterTest, FactoryArgumentsFillTheStartRecord)
     EXPECT_FALSE(MonsterInfoFromArgs(plain, false).canTalk);
 }
 
+TEST_F(MonsterTest, APopUpRunsItsStartBehaviourButFinishesAHit)
+{
+    MonsterDef def = Slime();
+    def.defaultBehaviour = 5; // stands when left alone
+    def.sightRange = 0;
+    Install(def);
+    PlaceHero(14 * 32, 15 * 32);
+    hero->moveto(800, 600);
+    tMonsterInfo info;
+    info.name = "slime";
+    info.x = 8 * 32;
+    info.y = 8 * 32;
+    auto made = MakeMonster(info, "", true);
+    ASSERT_TRUE(made);
+    tMonster& m = *made;
+    world->Objects.Add(std::move(made));
+    const int32_t startX = m.x, startY = m.y;
+    Step(20);
+    // Forced to wander every step, where a placed one would stand.
+    EXPECT_TRUE(m.x != startX || m.y != startY);
+    world->Objects.Add(std::make_unique<tField>(kind::HeroHit, m.x, m.y, 20, 20, 0, 5, hero));
+    Step(1);
+    EXPECT_EQ(m.hitPoints, 25);
+    EXPECT_EQ(Running(m), "hit");
+    EXPECT_TRUE(m.reeling);
+    // The reaction runs to its end instead of being forced back to the wander every step, so
+    // the monster stops reeling and can be hurt again.
+    int steps = 0;
+    while (m.reeling && steps < 200) {
+        Step(1);
+        ++steps;
+    }
+    ASSERT_FALSE(m.reeling);
+    Step(60);
+    world->Objects.Add(std::make_unique<tField>(kind::HeroHit, m.x, m.y, 20, 20, 0, 5, hero));
+    Step(1);
+    EXPECT_EQ(m.hitPoints, 20);
+}
+
 } // namespace
 
 } // namespace monstertest
