@@ -264,7 +264,7 @@ TEST_F(MonsterTest, MoneyByMaximumHitPoints)
         if (*c.set == '\0')
             EXPECT_EQ(dropped, 0) << c.maxHp;
         else
-            EXPECT_NEAR(dropped, 2000 * 26 / 100, 80) << c.maxHp;
+            EXPECT_NEAR(dropped, 520, 80) << c.maxHp; // 26 in 100 of 2000
     }
 }
 
