@@ -146,10 +146,21 @@ std::vector<Creature> Creatures()
     wasp.damage = 8;
     wasp.block(MonsterBlockId::Attack) = Block("wasp-jump", 2);
     all.push_back({"wasp", Pack565(240, 160, 20), wasp});
-    // The imp only ever pops up (monsterpopup), and a popped-up monster keeps wandering.
+    // The imp only ever pops up (monsterpopup): it would stand when left alone, but a popped-up
+    // monster runs its start behaviour, the wander, every step.
     MonsterDef imp = Base("imp", 20, 160);
     imp.block(MonsterBlockId::Attack) = Block("imp-jump", 2);
+    imp.block(MonsterBlockId::Wait) = Block("imp", 3);
+    imp.defaultBehaviour = 5;
     all.push_back({"imp", Pack565(40, 200, 200), imp});
+    // The shade pops up on the hero: touching him on its first step pushes it 20 pixels right.
+    MonsterDef shade = Base("shade", 20, 0);
+    shade.speed = 0;
+    shade.block(MonsterBlockId::Wander) = MonsterBlock{};
+    shade.block(MonsterBlockId::Wait) = Block("shade", 3);
+    shade.defaultBehaviour = 5;
+    shade.startBehaviour = 5;
+    all.push_back({"shade", Pack565(90, 90, 90), shade});
     return all;
 }
 
@@ -189,7 +200,7 @@ void AddMonsterFixture(const fs::path& out, std::vector<StuffEntry>& levels)
         }
     levels.push_back({"den.map", DenMap()});
     levels.push_back({"den.lvl", Text(kDenScript)});
-    levels.push_back({"ambush.readlevel", Text("monsterpopup(imp, 400, 60)\r\n")});
+    levels.push_back({"ambush.readlevel", Text("monsterpopup(imp, 400, 60)\r\nmonsterpopup(shade, 516, 216)\r\n")});
 
     std::error_code ec;
     fs::create_directories(out / "Monsters", ec);

@@ -366,6 +366,27 @@ TEST_F(MonsterTest, APopUpRunsItsStartBehaviourButFinishesAHit)
     EXPECT_EQ(m.hitPoints, 20);
 }
 
+TEST_F(MonsterTest, TouchingTheHeroOnItsFirstStepPushesItTwentyRight)
+{
+    MonsterDef def = Slime();
+    def.speed = 0;
+    def.sightRange = 0;
+    def.defaultBehaviour = 5;
+    def.startBehaviour = 5;
+    Install(def);
+    PlaceHero(8 * 32, 8 * 32);
+    tMonster& first = Place(hero->x, hero->y - 10);
+    Step(1);
+    EXPECT_EQ(first.x, hero->x + 20);
+    // Only on the first step: later touches hold it where it was.
+    tMonster& later = Place(12 * 32, 8 * 32);
+    Step(1);
+    later.moveto(hero->x, hero->y + 10);
+    const int32_t x = later.x;
+    Step(1);
+    EXPECT_EQ(later.x, x);
+}
+
 } // namespace
 
 } // namespace monstertest
