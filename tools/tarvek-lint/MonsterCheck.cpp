@@ -2,10 +2,13 @@
 
 #include "actors/monsters/MonsterFile.h"
 #include "actors/monsters/TMonstList.h"
+#include "media/Image.h"
+#include "media/Vsp16.h"
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tarvek {
 
@@ -54,6 +57,43 @@ std::optional<std::string> PlacedMonster(const std::string& line)
         return Trim(rest.substr(0, end));
     }
     return std::nullopt;
+}
+
+// The most frames each block's behaviour loads, in file order (the wander block also makes the
+// chase, which loads as many).
+constexpr std::array<int32_t, kMonsterBlocks> kMostFrames{33, 30, 30, 30, 32, 32, 30};
+constexpr std::array<const char*, kMonsterBlocks> kBlockNames{"wander", "attack", "hit", "death",
+                                                              "runaway", "pattern", "wait"};
+
+int32_t FrameCount(const std::filesystem::path& path)
+{
+    auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return 0;
+    Vsp16File file(std::move(*bytes));
+    int32_t count = 0;
+    Image frame;
+    while (file.MagicOk() && !file.AtEnd() && file.ReadFrame(frame))
+        ++count;
+    return count;
+}
+
+// The set's frames against what the behaviour reads: four facing blocks of equal size, no more
+// than it loads.
+void CheckFrames(std::vector<LintMessage>& out, int line, const std::string& file, size_t block, const std::string& set,
+                 int32_t count)
+{
+    const std::string where = file + " [" + kBlockNames[block] + "]: Art16/" + set + ".vsp";
+    if (count < 4) {
+        out.push_back({line, true, where + " has " + std::to_string(count) + " frames: fewer than one a facing, nothing is drawn"});
+        return;
+    }
+    if (count > kMostFrames[block])
+        out.push_back({line, false, where + " has " + std::to_string(count) + " frames; the behaviour loads " +
+                                        std::to_string(kMostFrames[block]) + ", so its facing blocks come out wrong"});
+    else if (count % 4 != 0)
+        out.push_back({line, false, where + " has " + std::to_string(count) +
+                                        " frames, not a multiple of 4: the last ones are never shown"});
 }
 
 std::optional<std::vector<std::string>> ListNames(const std::filesystem::path& dataDir, std::string_view list)
@@ -141,11 +181,20 @@ std::vector<LintMessage> LintMonsterList(std::string_view listName, const LintOp
             continue;
         }
         auto sounds = def->extraSounds;
-        for (const MonsterBlock& block : def->blocks) {
-            if (!block.sprite.empty() && !ResolveIn(*options.dataDir, "Art16/" + block.sprite + ".vsp"))
-                out.push_back({line, true, file + ": sprite set not found: Art16/" + block.sprite + ".vsp"});
+        for (size_t b = 0; b < def->blocks.size(); ++b) {
+            const MonsterBlock& block = def->blocks[b];
             sounds.insert(sounds.end(), block.sounds.begin(), block.sounds.end());
+            if (block.sprite.empty())
+                continue;
+            const auto set = ResolveIn(*options.dataDir, "Art16/" + block.sprite + ".vsp");
+            if (!set)
+                out.push_back({line, true, file + ": sprite set not found: Art16/" + block.sprite + ".vsp"});
+            else
+                CheckFrames(out, line, file, b, block.sprite, FrameCount(*set));
         }
+        // The hit reaction always plays this one.
+        if (!def->block(MonsterBlockId::Hit).sprite.empty())
+            sounds.emplace_back("hit.wav");
         if (!options.sounds)
             continue;
         std::sort(sounds.begin(), sounds.end());

@@ -1,6 +1,7 @@
 // tarvek-lint's monster check: the monsters a level places must be in the list its header
 // names, and the list's files must exist, read back and name sprite sets and sounds that exist.
 #include "StuffWriter.h"
+#include "Vsp16Writer.h"
 #include "actors/monsters/MonsterFile.h"
 #include "tools/ToolTestSupport.h"
 
@@ -34,9 +35,15 @@ protected:
         std::string error;
         const std::vector<StuffEntry> sounds{{"squeak.wav", Text("RIFF")}};
         ASSERT_TRUE(WriteStuffFile(dir / "data" / "sounds.stuff", sounds, error)) << error;
-        ASSERT_TRUE(WriteFileAtomic(dir / "data" / "Art16" / "rat.vsp", Text("VSP")));
+        Set("rat", 16);
         Monster("rat", Rat("rat", "squeak.wav"));
         List("den.mst", "rat.monster\n");
+    }
+    void Set(const std::string& name, int frames)
+    {
+        std::vector<Vsp16Frame> set(static_cast<size_t>(frames), Vsp16Frame{2, 2, {1, 1, 1, 1}});
+        std::string error;
+        ASSERT_TRUE(WriteVsp16(dir / "data" / "Art16" / (name + ".vsp"), set, error)) << error;
     }
     void Level(const std::string& body)
     {
@@ -113,6 +120,30 @@ TEST_F(LintMonsters, ALevelWithoutAListIsWarned)
     const ToolRun run = RunTool("tarvek-lint", {"--werror", "--data", (dir / "data").string()});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("a.lvl:3: warning: no monsterlist in this level"), std::string::npos) << run.output;
+}
+
+TEST_F(LintMonsters, SpriteSetsMustFitTheBehavioursThatReadThem)
+{
+    Level("monsterlist = \"den\"\n");
+    MonsterDef rat = Rat("rat", "");
+    rat.block(MonsterBlockId::Hit).sprite = "tiny";
+    rat.block(MonsterBlockId::Death).sprite = "odd";
+    rat.block(MonsterBlockId::Wait).sprite = "huge";
+    Monster("rat", rat);
+    Set("tiny", 3);
+    Set("odd", 18);
+    Set("huge", 32);
+    const ToolRun run = RunTool("tarvek-lint", {"--werror", "--data", (dir / "data").string()});
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* expected :
+         {"error: rat.monster [hit]: Art16/tiny.vsp has 3 frames: fewer than one a facing",
+          "warning: rat.monster [death]: Art16/odd.vsp has 18 frames, not a multiple of 4",
+          "warning: rat.monster [wait]: Art16/huge.vsp has 32 frames; the behaviour loads 30",
+          // the hit reaction plays it whatever its block names
+          "error: rat.monster: sound not found: hit.wav"})
+        EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    // The wander set of 16 is fine.
+    EXPECT_EQ(run.output.find("[wander]"), std::string::npos) << run.output;
 }
 
 } // namespace
