@@ -1,8 +1,11 @@
-// Cost of a world step with 1, 100 and 1000 wandering monsters on a 40 x 30 map of open ground,
-// each set against one full-screen opaque blit measured in the same run. The monsters turn,
-// test the ground ahead, look for the hero and test every object for contact, so the step grows
-// with the square of their number; the ratios per monster say how far it is from linear.
+// Cost of a world step with 1, 100 and 1000 wandering monsters, each set against one full-screen
+// opaque blit measured in the same run. The monsters turn, test the ground ahead and test the
+// objects near them for contact. On the 40 x 30 map the crowd grows denser with its number, so
+// every monster has more neighbours to test; on a map that grows with the crowd (one monster to
+// every 12 tiles) the neighbours stay as many and the step grows with the number of monsters.
+// Each is measured with the neighbour grid and with every test walking the whole list.
 
+#include "actors/monsters/MonsterNeighbours.h"
 #include "actors/monsters/tMonster.h"
 #include "levels/LevelWorld.h"
 #include "levels/Session.h"
@@ -28,14 +31,23 @@ namespace {
 
 constexpr int32_t kCols = 40;
 constexpr int32_t kRows = 30;
+constexpr int32_t kTilesPerMonster = 12;
 
 struct Arena {
     TTileSet tiles;
     Image screen;
     Image fullScreen;
 
-    explicit Arena(int monsters)
+    Arena(int monsters, bool spread)
     {
+        // The spread map keeps the 4:3 shape and gives each monster its share of ground.
+        int32_t cols = kCols, rows = kRows;
+        if (spread) {
+            while (cols * rows < monsters * kTilesPerMonster) {
+                cols += 4;
+                rows += 3;
+            }
+        }
         CreateImage(screen, 640, 480);
         CreateImage(fullScreen, 640, 480);
         FillImage(fullScreen, 0x1234);
@@ -47,9 +59,9 @@ struct Arena {
         InstallWorld(std::make_unique<LevelWorld>(nullptr, std::span<const std::string>{}));
         tworld* world = ActiveWorld();
         world->LevelMap = std::make_unique<tlevel>(32, 32, &tiles);
-        world->LevelMap->Create(kCols, kRows);
-        for (int32_t r = 0; r < kRows; ++r)
-            for (int32_t c = 0; c < kCols; ++c)
+        world->LevelMap->Create(cols, rows);
+        for (int32_t r = 0; r < rows; ++r)
+            for (int32_t c = 0; c < cols; ++c)
                 world->LevelMap->SetCell(c, r, 1);
         MonsterDef def;
         def.hitPoints = 10;
@@ -63,8 +75,8 @@ struct Arena {
         for (int i = 0; i < monsters; ++i) {
             tMonsterInfo info;
             info.name = "bench";
-            info.x = 48 + (i * 37) % (kCols * 32 - 96);
-            info.y = 48 + (i * 53) % (kRows * 32 - 96);
+            info.x = 48 + (i * 37) % (cols * 32 - 96);
+            info.y = 48 + (i * 53) % (rows * 32 - 96);
             auto m = std::make_unique<tMonster>(info, "");
             m->LoadFromMemory(def);
             world->Objects.Add(std::move(m));
@@ -87,18 +99,21 @@ void BM_FullScreenBlit(benchmark::State& state)
 }
 BENCHMARK(BM_FullScreenBlit);
 
+// Arguments: monsters, spread map (0 or 1), neighbour grid (0 or 1).
 void BM_WorldStep(benchmark::State& state)
 {
-    Arena arena(static_cast<int>(state.range(0)));
+    Arena arena(static_cast<int>(state.range(0)), state.range(1) != 0);
+    gMonsterNeighbours().enabled = state.range(2) != 0;
     tobjlist& objects = ActiveWorld()->Objects;
     for (auto _ : state) {
         objects.SortByY();
         objects.CalcAll();
         objects.FlushRemovals();
     }
+    gMonsterNeighbours().enabled = true;
     state.SetLabel(std::to_string(objects.Count()) + " monsters");
 }
-BENCHMARK(BM_WorldStep)->Arg(1)->Arg(100)->Arg(1000);
+BENCHMARK(BM_WorldStep)->ArgsProduct({{1, 100, 1000}, {0, 1}, {0, 1}});
 
 } // namespace
 
@@ -111,10 +126,16 @@ int main(int argc, char** argv)
     if (blit <= 0)
         return 0;
     std::printf("\nworld step as a ratio to one full-screen opaque blit:\n");
-    for (int n : {1, 100, 1000}) {
-        const double t = reporter.times["BM_WorldStep/" + std::to_string(n)];
-        std::printf("  %4d monsters: %8.3f blits (%.4f per monster)\n", n, t / blit, t / blit / n);
-    }
+    for (int spread : {0, 1})
+        for (int grid : {1, 0}) {
+            std::printf("  %s map, %s:\n", spread ? "spread" : "40 x 30", grid ? "neighbour grid" : "whole-list walks");
+            for (int n : {1, 100, 1000}) {
+                const std::string name = "BM_WorldStep/" + std::to_string(n) + "/" + std::to_string(spread) + "/" +
+                                         std::to_string(grid);
+                const double t = reporter.times[name];
+                std::printf("    %4d monsters: %10.3f blits (%.4f per monster)\n", n, t / blit, t / blit / n);
+            }
+        }
     benchmark::Shutdown();
     return 0;
 }

@@ -252,7 +252,7 @@ bool FactoryScriptPart::CreateObject(CreateHow how, Args args, ScriptKind kind)
     case CreateHow::Event:
         return CreateEvent(args, kind);
     case CreateHow::MonsterPopup:
-        return CreateMonster(args, false, kind);
+        return CreateMonster(args, false, kind, true);
     case CreateHow::ItemPopup:
         return CreateResource(args, true, kind);
     case CreateHow::Boss:
@@ -294,12 +294,14 @@ bool FactoryScriptPart::CreateResource(Args args, bool atOnce, ScriptKind kind)
     return Place(std::move(item), kind);
 }
 
-bool FactoryScriptPart::CreateMonster(Args args, bool person, ScriptKind kind)
+bool FactoryScriptPart::CreateMonster(Args args, bool person, ScriptKind kind, bool popup)
 {
     const auto& make = gFactorySlots().monster;
     if (!make)
         return false;
-    return Place(make(MonsterStartOf(args, person)), kind);
+    MonsterStart start = MonsterStartOf(args, person);
+    start.popup = popup;
+    return Place(make(start), kind);
 }
 
 } // namespace tarvek

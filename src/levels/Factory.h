@@ -37,6 +37,7 @@ struct MonsterStart {
     bool reactsToHits = true;
     std::string deathStatement; // the fifth argument as text: run when it dies
     bool person = false;        // made by createperson
+    bool popup = false;         // made by monsterpopup: its start behaviour is forced every step
 };
 
 using Args = std::span<const std::string>;
@@ -89,7 +90,7 @@ public:
     bool CreateByType(Args args, bool person, ScriptKind kind);
     bool CreateEvent(Args args, ScriptKind kind);
     bool CreateResource(Args args, bool atOnce, ScriptKind kind);
-    bool CreateMonster(Args args, bool person, ScriptKind kind);
+    bool CreateMonster(Args args, bool person, ScriptKind kind, bool popup = false);
 
 private:
     // Queues the object while a level loads, else puts it at the front of the level on screen.

@@ -11,6 +11,7 @@
 #include "actors/people/MakePeople.h"
 #include "actors/people/tPerson.h"
 #include "actors/saves/SaveHooks.h"
+#include "actors/tGeneralItem.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -19,6 +20,7 @@
 #include "harness/ItemProbe.h"
 #include "harness/PuzzleProbe.h"
 #include "harness/SceneryProbe.h"
+#include "harness/MonsterProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -43,7 +45,6 @@
 #include "scenery/TBigRock.h"
 #include "scenery/TBridge.h"
 #include "scenery/TSwitch.h"
-#include "scenery/tGeneralItem.h"
 #include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
 #include "screens/PuzzleScreen.h"
@@ -115,13 +116,16 @@ void InstallMonsterHooks()
         info.lastTalkLine = start.lastTalkLine;
         info.loopTalk = start.loopTalk;
         info.reacts = start.reactsToHits;
-        return MakeMonster(info, start.deathStatement);
+        return MakeMonster(info, start.deathStatement, start.popup);
     };
     gMonsterHooks().talkLine = [](std::string_view talkFile, int32_t line) -> std::optional<std::string> {
         std::string text = ReadTalkLine(talkFile, line);
         if (text.empty())
             return std::nullopt;
         return text;
+    };
+    gMonsterHooks().makeMoney = [](int32_t x, int32_t y, std::string_view set, int32_t worth) -> std::unique_ptr<tobj> {
+        return std::make_unique<tGeneralItem>(kind::Money, x, y, 4, worth, set);
     };
 }
 
@@ -190,8 +194,7 @@ void InstallPicturePuzzle()
         RegisterScreenName(proc, "puzzle");
 }
 
-// The puzzle objects by type word, the static pictures of a map's object layer and the money
-// monsters leave.
+// The puzzle objects by type word and the static pictures of a map's object layer.
 void InstallScenery()
 {
     FactorySlots& slots = gFactorySlots();
@@ -209,10 +212,6 @@ void InstallScenery()
     };
     gLevelHooks().makeStaticImage = [](int32_t x, int32_t y, int32_t tile, int32_t w, int32_t h) -> std::unique_ptr<tobj> {
         return std::make_unique<tStaticImage>(x, y, static_cast<uint16_t>(tile), w, h);
-    };
-    gMonsterHooks().makeMoney = [](int32_t x, int32_t y, std::string_view set, int32_t worth) -> std::unique_ptr<tobj> {
-        constexpr int32_t kMoneyValue = 4;
-        return std::make_unique<tGeneralItem>(kind::Money, x, y, kMoneyValue, worth, set);
     };
 }
 
@@ -298,6 +297,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<ItemProbe>());
     probe.Add(std::make_unique<PuzzleProbe>());
     probe.Add(std::make_unique<SceneryProbe>());
+    probe.Add(std::make_unique<MonsterProbe>());
 }
 
 } // namespace tarvek

@@ -186,7 +186,8 @@ private:
 
     void Member(std::string_view base, std::string_view extension)
     {
-        if (base.empty())
+        // "default" names no pick-up or talk script.
+        if (base.empty() || (extension == ".iteminfo" && base == "default"))
             return;
         std::string name = std::string(base) + std::string(extension);
         if (SafeName(name) && options_.members && !options_.members->Has(name))

@@ -100,6 +100,7 @@ void AddPeopleSheets(std::vector<ArtOutput>& out) {
     out.push_back(Walker("grandmother", "grandmother", "Zorvane's grandmother: 4 walk frames per facing"));
     out.push_back(Walker("guard", "guard", "a helmeted guard in Vedizaza's red: 4 walk frames per facing"));
     out.push_back(Walker("brute", "brute", "a big green brute: 4 walk frames per facing, 48 wide", 48));
+    out.push_back(Walker("bandit", "bandit", "a hooded bandit who pops up by the hill road: 4 walk frames per facing"));
     out.push_back({"cat", CellW, CellH, 16, 4, "sprite", "the town's cat: 4 walk frames per facing, feet on the people's line", true,
                    [](const ArtKit& kit, Rng&) { return CatFrames(kit); }});
     out.push_back(Walker("fisher", "fisher", "the fisherman by the river: 4 walk frames per facing"));

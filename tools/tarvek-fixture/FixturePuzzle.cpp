@@ -22,10 +22,11 @@ Vsp16Frame Half(int number, bool top)
 
 std::vector<StuffEntry> PuzzleMembers()
 {
-    // The gallery reuses the east field's map; the picture's box is 64 pixels square around
-    // (320, 240), and the picture itself is drawn around the box's corner.
+    // The gallery reuses the south field's map (water only in its lower right corner, so the way
+    // up on the right stays open); the picture's box is 64 pixels square around (320, 240), and
+    // the picture itself is drawn around the box's corner.
     return {
-        {"gallery.lvl", Text("; the picture puzzle\r\nmap = \"east\"\r\ntileset = \"fixture\"\r\ndown = \"east\"\r\n"
+        {"gallery.lvl", Text("; the picture puzzle\r\nmap = \"south\"\r\ntileset = \"fixture\"\r\ndown = \"east\"\r\n"
                              "createobj(magicpuzzle, picture, 320, 240, 64, 64, none)\r\n")},
         {"puzzlewin.iteminfo", Text("puzzlesolved = true\r\nbookfinished = 1\r\n")},
     };

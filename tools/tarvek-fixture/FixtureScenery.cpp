@@ -159,7 +159,7 @@ std::string Ingredient(const char* variable) { return std::string(variable) + " 
 // way up, and the four ingredients on fields to the left of the top lever.
 std::string TowerScript()
 {
-    std::string s = "; belltower\r\nmap = \"belltower\"\r\ntileset = \"scenery\"\r\ndown = \"west\"\r\nup = \"bridgeroom\"\r\n";
+    std::string s = "; belltower\r\nmap = \"belltower\"\r\ntileset = \"scenery\"\r\ndown = \"gallery\"\r\nup = \"bridgeroom\"\r\n";
     // The fixture's tower starts empty at every visit.
     s += "anythingbell = false\r\npotionbell = false\r\nspilled = false\r\n";
     s += "createobj(switch, lever, " + std::to_string(kLeverX) + ", " + std::to_string(kFlipLeverY) +
@@ -195,10 +195,10 @@ std::string BridgeScript()
 bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& sounds,
                        const std::vector<uint8_t>& blip, const std::filesystem::path& art, std::string& error)
 {
-    // The way up from the west level leads into the tower.
-    auto west = std::find_if(levels.begin(), levels.end(), [](const StuffEntry& e) { return e.name == "west.lvl"; });
+    // The way up from the gallery (above the east level) leads into the tower.
+    auto west = std::find_if(levels.begin(), levels.end(), [](const StuffEntry& e) { return e.name == "gallery.lvl"; });
     if (west == levels.end()) {
-        error = "the fixture world has no west level to lead up from";
+        error = "the fixture world has no gallery to lead up from";
         return false;
     }
     const std::string up = "up = \"belltower\"\r\n";

@@ -13,6 +13,7 @@
 #include "FixtureScenery.h"
 #include "FixturePeople.h"
 #include "FixtureSaves.h"
+#include "FixtureMonsters.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -272,6 +273,7 @@ int main(int argc, char** argv)
         AddFixtureItems(out, levels);
         for (StuffEntry& member : PuzzleMembers())
             levels.push_back(std::move(member));
+        AddMonsterFixture(out, levels);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;

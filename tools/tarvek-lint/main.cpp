@@ -3,6 +3,7 @@
 
 #include "GuiCheck.h"
 #include "ItemLint.h"
+#include "MonsterCheck.h"
 #include "ScriptLint.h"
 #include "ScriptReference.h"
 #include "media/Stuff.h"
@@ -41,7 +42,9 @@ const char* kHelp =
     "                 Its loose files win over archive members of the same name, as in the\n"
     "                 game; without --members and --sounds its level and sound archives are\n"
     "                 used, and without SCRIPT every script they and the folder hold is checked,\n"
-    "                 and every item file and item list of its Items folder.\n"
+    "                 and every item file and item list of its Items folder. Level scripts\n"
+    "                 must place only monsters of the list their header names; the lists'\n"
+    "                 monster files must read back and name sprite sets and sounds that exist.\n"
     "  --reference    print the level-script reference (docs/level-scripts.md) made from the\n"
     "                 game's own statement tables, and check nothing\n"
     "  --werror       warnings count as problems too\n"
@@ -251,16 +254,26 @@ int main(int argc, char** argv)
             ++errors;
             continue;
         }
-        const auto messages = IsItemFileName(script.name)   ? LintItemFile(*itemBytes, options)
-                              : IsItemListName(script.name) ? LintItemList(*script.lines, options)
-                              : IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
-                                                             : LintScript(script.name, *script.lines, options);
+        auto messages = IsItemFileName(script.name)   ? LintItemFile(*itemBytes, options)
+                        : IsItemListName(script.name) ? LintItemList(*script.lines, options)
+                        : IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
+                                                       : LintScript(script.name, *script.lines, options);
+        for (LintMessage& m : LintLevelMonsters(script.name, *script.lines, options))
+            messages.push_back(std::move(m));
         for (const LintMessage& message : messages) {
             (message.error ? errors : warnings) += 1;
             if (message.error || !quiet)
                 std::printf("%s\n", FormatLintMessage(script.shown, message).c_str());
         }
     }
+    // The monster lists of the data folder and the files they name.
+    if (options.dataDir && scripts.empty())
+        for (const std::string& list : ListFiles(*options.dataDir / "Monsters", "*.mst"))
+            for (const LintMessage& message : LintMonsterList(list, options)) {
+                (message.error ? errors : warnings) += 1;
+                if (message.error || !quiet)
+                    std::printf("%s\n", FormatLintMessage((*options.dataDir / "Monsters" / list).string(), message).c_str());
+            }
     if (errors || warnings)
         std::fprintf(stderr, "tarvek-lint: %d error(s), %d warning(s) in %zu script(s)\n", errors, warnings,
                      toCheck.size());

@@ -3,6 +3,7 @@
 #include "actors/WorldAccess.h"
 #include "actors/hero/Player.h"
 #include "actors/monsters/MonsterHooks.h"
+#include "actors/monsters/MonsterNeighbours.h"
 #include "actors/monsters/behaviours/tChase.h"
 #include "actors/monsters/behaviours/tDie.h"
 #include "actors/monsters/behaviours/tHit.h"
@@ -30,8 +31,10 @@
 #include "world/View.h"
 #include "world/tobjlist.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tarvek {
 
@@ -183,12 +186,31 @@ bool tMonster::ContactWith(const tobj& other) const
     return RectsOverlap(ContactRect(*this, 25), ContactRect(other, other.kind == kind::Hero ? 0 : 25));
 }
 
-void tMonster::checkhits()
+std::vector<tobj*> tMonster::Nearby() const
 {
+    std::vector<tobj*> near;
     tobjlist* objects = WorldObjects();
     if (!objects)
-        return;
-    objects->ForEach([&](tobj& o) {
+        return near;
+    MonsterNeighbours& grid = gMonsterNeighbours();
+    if (!grid.enabled) {
+        objects->ForEach([&](tobj& o) { near.push_back(&o); });
+        return near;
+    }
+    // Every rectangle the tests make of the monster, and room for the pushes they make.
+    const int32_t slack = std::min(speed, 1000) * 2 + kFirstContactPush;
+    const int32_t hw = std::abs(width) / 2 + 20, hh = std::abs(height) / 2 + 10;
+    const int32_t boxX = std::max(std::abs(int32_t{box.left}), std::abs(int32_t{box.right}));
+    const int32_t boxY = std::max(std::abs(int32_t{box.lower}), std::abs(int32_t{box.upper}));
+    const int32_t rx = std::max(hw, boxX) + slack, ry = std::max(hh, boxY) + 25 + slack;
+    return grid.Near(*objects, TRect{x - rx, y - ry, x + rx, y + ry});
+}
+
+void tMonster::checkhits()
+{
+    blocked = false;
+    for (tobj* near : Nearby()) {
+        tobj& o = *near;
         if (o.solid && &o != this) {
             const TRect mine = Rect(x - width / 2, y - height / 2 - 15, x + width / 2, y + height / 2 + 25);
             const bool pushes = o.kind != kind::HeroHit && o.kind != kind::Missile && !fleeingDone && reacts;
@@ -197,8 +219,6 @@ void tMonster::checkhits()
                 x = oldX + kPush[facing & 3][0] * speed;
                 y = oldY + kPush[facing & 3][1] * speed;
                 blocked = true;
-            } else {
-                blocked = false;
             }
         }
         if (o.kind == kind::Hero) {
@@ -226,7 +246,7 @@ void tMonster::checkhits()
                 static constexpr uint8_t kOpposite[4]{2, 3, 0, 1};
                 talkFacing = kOpposite[hero->Facing & 3];
                 changeaction(TalkAction);
-                return;
+                continue;
             }
             const int32_t d = Distance(x, y, o.x, o.y);
             if (d > sightRange) {
@@ -243,15 +263,14 @@ void tMonster::checkhits()
                 }
             }
         }
-    });
+    }
 }
 
 void tMonster::checkhitwithtalk()
 {
-    tobjlist* objects = WorldObjects();
-    if (!objects)
-        return;
-    objects->ForEach([&](tobj& o) {
+    blocked = false;
+    for (tobj* near : Nearby()) {
+        tobj& o = *near;
         if (o.kind == kind::Hero) {
             enemy = &o;
             if (ContactWith(o)) {
@@ -274,11 +293,9 @@ void tMonster::checkhitwithtalk()
                 x = oldX + kPush[facing & 3][0] * speed;
                 y = oldY + kPush[facing & 3][1] * speed;
                 blocked = true;
-            } else {
-                blocked = false;
             }
         }
-    });
+    }
 }
 
 void tMonster::hitobject(tobj& o)
@@ -341,6 +358,11 @@ void tMonster::AfterTalk()
         remove = true;
 }
 
+bool tMonster::Finishing() const
+{
+    return action && (action == DeathAction || action == HitAction || action == TalkAction);
+}
+
 void tMonster::ClipToGround()
 {
     const TMapp* map = WorldMap();
@@ -378,8 +400,10 @@ void tMonster::calc()
         changeaction(DefaultAction);
     if (canBeHit)
         checkhits();
-    // A monster that popped up wanders at once, but its death is never overridden.
-    if (forceStart && StartAction && !(DeathAction && action == DeathAction))
+    // A monster that popped up runs its start behaviour every step. A hit reaction, a talk and a
+    // death run to their end: forced away they would never end, and a monster left reeling by a
+    // hit it never finished would take no more damage.
+    if (forceStart && StartAction && !Finishing())
         action = StartAction;
     if (action) {
         action->call();

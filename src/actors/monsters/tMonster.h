@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvek {
 
@@ -89,7 +90,7 @@ public:
     int32_t lastDamage = 0;
     bool reeling = false;
     bool fleeingDone = false;
-    bool blocked = false;
+    bool blocked = false; // pushed back by a solid object in the last touch test
     std::string deathStatement;
     std::string name;
     std::string talkFile;
@@ -146,7 +147,12 @@ public:
 private:
     tMonsterAction* Keep(std::unique_ptr<tMonsterAction> made);
     bool ContactWith(const tobj& other) const;
+    // The objects the touch and hit tests look at, in list order: those near the monster and
+    // the hero (every object when the neighbour grid is off).
+    std::vector<tobj*> Nearby() const;
     void AfterTalk();
+    // Whether the running behaviour is one that must run to its end (hit, talk, death).
+    bool Finishing() const;
     void ClipToGround();
 
     std::array<std::unique_ptr<tMonsterAction>, 10> owned_;

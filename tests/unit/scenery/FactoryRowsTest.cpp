@@ -12,7 +12,7 @@
 #include "scenery/TBigRock.h"
 #include "scenery/TBridge.h"
 #include "scenery/TSwitch.h"
-#include "scenery/tGeneralItem.h"
+#include "actors/tGeneralItem.h"
 #include "scenery/tStaticImage.h"
 #include "shell/Modules.h"
 

@@ -4,7 +4,7 @@
 #include "scenery/SceneryFixture.h"
 
 #include "actors/TExplosion.h"
-#include "scenery/tGeneralItem.h"
+#include "actors/tGeneralItem.h"
 #include "scenery/tStaticImage.h"
 
 namespace tarvek {

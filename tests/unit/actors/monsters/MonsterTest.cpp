@@ -264,7 +264,7 @@ TEST_F(MonsterTest, MoneyByMaximumHitPoints)
         if (*c.set == '\0')
             EXPECT_EQ(dropped, 0) << c.maxHp;
         else
-            EXPECT_NEAR(dropped, 2000 * 26 / 100, 80) << c.maxHp;
+            EXPECT_NEAR(dropped, 520, 80) << c.maxHp; // 26 in 100 of 2000
     }
 }
 
@@ -325,6 +325,66 @@ TEST_F(MonsterTest, FactoryArgumentsFillTheStartRecord)
     EXPECT_TRUE(m.reacts);
     const std::vector<std::string> plain{"slime", "10", "20"};
     EXPECT_FALSE(MonsterInfoFromArgs(plain, false).canTalk);
+}
+
+TEST_F(MonsterTest, APopUpRunsItsStartBehaviourButFinishesAHit)
+{
+    MonsterDef def = Slime();
+    def.defaultBehaviour = 5; // stands when left alone
+    def.sightRange = 0;
+    Install(def);
+    PlaceHero(14 * 32, 15 * 32);
+    hero->moveto(800, 600);
+    tMonsterInfo info;
+    info.name = "slime";
+    info.x = 8 * 32;
+    info.y = 8 * 32;
+    auto made = MakeMonster(info, "", true);
+    ASSERT_TRUE(made);
+    tMonster& m = *made;
+    world->Objects.Add(std::move(made));
+    const int32_t startX = m.x, startY = m.y;
+    Step(20);
+    // Forced to wander every step, where a placed one would stand.
+    EXPECT_TRUE(m.x != startX || m.y != startY);
+    world->Objects.Add(std::make_unique<tField>(kind::HeroHit, m.x, m.y, 20, 20, 0, 5, hero));
+    Step(1);
+    EXPECT_EQ(m.hitPoints, 25);
+    EXPECT_EQ(Running(m), "hit");
+    EXPECT_TRUE(m.reeling);
+    // The reaction runs to its end instead of being forced back to the wander every step, so
+    // the monster stops reeling and can be hurt again.
+    int steps = 0;
+    while (m.reeling && steps < 200) {
+        Step(1);
+        ++steps;
+    }
+    ASSERT_FALSE(m.reeling);
+    Step(60);
+    world->Objects.Add(std::make_unique<tField>(kind::HeroHit, m.x, m.y, 20, 20, 0, 5, hero));
+    Step(1);
+    EXPECT_EQ(m.hitPoints, 20);
+}
+
+TEST_F(MonsterTest, TouchingTheHeroOnItsFirstStepPushesItTwentyRight)
+{
+    MonsterDef def = Slime();
+    def.speed = 0;
+    def.sightRange = 0;
+    def.defaultBehaviour = 5;
+    def.startBehaviour = 5;
+    Install(def);
+    PlaceHero(8 * 32, 8 * 32);
+    tMonster& first = Place(hero->x, hero->y - 10);
+    Step(1);
+    EXPECT_EQ(first.x, hero->x + 20);
+    // Only on the first step: later touches hold it where it was.
+    tMonster& later = Place(12 * 32, 8 * 32);
+    Step(1);
+    later.moveto(hero->x, hero->y + 10);
+    const int32_t x = later.x;
+    Step(1);
+    EXPECT_EQ(later.x, x);
 }
 
 } // namespace
