@@ -196,13 +196,13 @@ bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>&
                        const std::vector<uint8_t>& blip, const std::filesystem::path& art, std::string& error)
 {
     // The way up from the gallery (above the east level) leads into the tower.
-    auto west = std::find_if(levels.begin(), levels.end(), [](const StuffEntry& e) { return e.name == "gallery.lvl"; });
-    if (west == levels.end()) {
+    auto gallery = std::find_if(levels.begin(), levels.end(), [](const StuffEntry& e) { return e.name == "gallery.lvl"; });
+    if (gallery == levels.end()) {
         error = "the fixture world has no gallery to lead up from";
         return false;
     }
     const std::string up = "up = \"belltower\"\r\n";
-    west->bytes.insert(west->bytes.end(), up.begin(), up.end());
+    gallery->bytes.insert(gallery->bytes.end(), up.begin(), up.end());
 
     std::vector<uint8_t> tiles, tower, bridge, bank;
     std::vector<uint16_t> statues(kRoomCells, 0);

@@ -46,12 +46,12 @@ TEST_F(SmallObjects, MoneyIsActiveAnimatesAndHasItsFirstFrameLessTenAsItsBox)
     EXPECT_EQ(tGeneralItem::findtype(0x1234), (0x1234 >> 7) & 511);
 }
 
-TEST_F(SmallObjects, MoneyWithoutPicturesHasNoBoxAndDrawsNothing)
+// (It can still be taken: the monsters' tests walk the hero into it.)
+TEST_F(SmallObjects, MoneyWithoutPicturesDrawsNothing)
 {
     tGeneralItem& money = Add<tGeneralItem>(kind::Money, 200, 200, 4, 5, "$09");
     Steps(2);
-    EXPECT_EQ(money.width, 0);
-    EXPECT_EQ(money.height, 0);
+    EXPECT_EQ(money.ImageCount, 0);
     FillImage(ScreenImage(), 0);
     money.draw();
     EXPECT_EQ(ScreenImage().at(200, 200), 0);
