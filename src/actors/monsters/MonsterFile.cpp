@@ -202,7 +202,9 @@ std::vector<uint8_t> WriteMonsterFile(const MonsterDef& def)
         w.i16(edge);
     for (size_t i = 0; i < kMonsterBlocks; ++i) {
         const MonsterBlock& b = def.blocks[i];
-        w.str(b.sprite);
+        // The reader drops a set name's extension: a name with a dot of its own gets one to drop,
+        // so that it reads back whole.
+        w.str(b.sprite.find('.') == std::string::npos ? b.sprite : b.sprite + ".vsp");
         w.names(b.sounds);
         w.u16(b.delay);
         for (const MonsterPoint& p : b.offsets) {

@@ -72,9 +72,15 @@ TEST(MonsterFile, SpriteExtensionIsStrippedAndEmptyBlocksStillRead)
     MonsterDef d = Sample();
     d.blocks[0].sprite = "slime-walk.vsp";
     d.block(MonsterBlockId::Pattern).sprite.clear(); // its waypoints are still in the file
-    const auto read = ReadMonsterFile(WriteMonsterFile(d), "slime");
+    const std::vector<uint8_t> file = WriteMonsterFile(d);
+    const auto read = ReadMonsterFile(file, "slime");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->blocks[0].sprite, "slime-walk");
+    // The writer gives a name with a dot an extension of its own, which the reader drops again,
+    // so the name reads back whole ("slime-walk.vsp.vsp" in the file).
+    EXPECT_EQ(read->blocks[0].sprite, "slime-walk.vsp");
+    const std::string text(file.begin(), file.end());
+    EXPECT_NE(text.find("slime-walk.vsp.vsp"), std::string::npos);
+    EXPECT_EQ(ReadMonsterFile(WriteMonsterFile(*read), "again")->blocks[0].sprite, "slime-walk.vsp");
     EXPECT_EQ(read->block(MonsterBlockId::Pattern).waypoints.size(), 3u);
     EXPECT_EQ(read->defaultBehaviour, 4);
 }
