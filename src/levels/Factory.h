@@ -37,6 +37,7 @@ struct MonsterStart {
     bool reactsToHits = true;
     std::string deathStatement; // the fifth argument as text: run when it dies
     bool person = false;        // made by createperson
+    bool forceStart = false;    // made by monsterpopup: held in its start behaviour every step
 };
 
 using Args = std::span<const std::string>;
@@ -68,7 +69,8 @@ struct FactorySlots {
 
 FactorySlots& gFactorySlots();
 
-// The number in an argument: 0 when it is missing, empty or not a number.
+// The number in an argument: 0 when it is missing, empty or not a number; a decimal number
+// beyond 32 bits saturates.
 int32_t ArgNumber(Args args, size_t i);
 std::string_view ArgText(Args args, size_t i);
 
@@ -88,7 +90,7 @@ public:
     bool CreateByType(Args args, bool person, ScriptKind kind);
     bool CreateEvent(Args args, ScriptKind kind);
     bool CreateResource(Args args, bool atOnce, ScriptKind kind);
-    bool CreateMonster(Args args, bool person, ScriptKind kind);
+    bool CreateMonster(Args args, bool person, ScriptKind kind, bool forceStart = false);
 
 private:
     // Queues the object while a level loads, else puts it at the front of the level on screen.

@@ -90,7 +90,7 @@ void InstallMonsterHooks()
         info.lastTalkLine = start.lastTalkLine;
         info.loopTalk = start.loopTalk;
         info.reacts = start.reactsToHits;
-        return MakeMonster(info, start.deathStatement);
+        return MakeMonster(info, start.deathStatement, start.forceStart);
     };
     gMonsterHooks().talkLine = [](std::string_view talkFile, int32_t line) -> std::optional<std::string> {
         std::string text = ReadTalkLine(talkFile, line);

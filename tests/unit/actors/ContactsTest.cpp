@@ -5,7 +5,10 @@
 #include "items/tResource.h"
 #include "levels/StuffBytes.h"
 #include "levels/events/tConditionTalk.h"
+#include "levels/events/tBlocker.h"
 #include "levels/events/tConditionWarpField.h"
+#include "levels/events/tLock.h"
+#include "levels/events/tTreasure.h"
 #include "levels/events/tWarpField.h"
 #include "media/Stuff.h"
 #include "platform/KeyCodes.h"
@@ -299,6 +302,46 @@ TEST_F(Contacts, MoneyHealingAndItems)
     Touch();
     EXPECT_TRUE(Present(&fake));
     EXPECT_EQ(given.size(), 1U);
+}
+
+// The money, healing, lock and blocker objects that level scripts place.
+TEST_F(Contacts, PlacedMoneyHealingLocksAndBlockers)
+{
+    hero->Gold = 65000;
+    tTreasure& coins = Put(std::make_unique<tTreasure>(kind::Money, hero->x, hero->y, 400, ""));
+    tTreasure& more = Put(std::make_unique<tTreasure>(kind::Money, hero->x + 4, hero->y, INT32_MAX, ""));
+    Touch();
+    Touch();
+    EXPECT_EQ(hero->Gold, 65535) << "16 bits, saturating";
+    EXPECT_FALSE(Present(&coins));
+    EXPECT_FALSE(Present(&more));
+
+    hero->HitPoints = 3;
+    tTreasure& spring = Put(std::make_unique<tTreasure>(kind::Healing, hero->x, hero->y, 5, ""));
+    Touch();
+    Touch();
+    EXPECT_EQ(hero->HitPoints, 8) << "taken once";
+    EXPECT_FALSE(Present(&spring));
+
+    tLock& lock = Put(std::make_unique<tLock>(hero->x - 10, hero->y - 10, hero->x + 10, hero->y + 10));
+    lock.Condition = "gotkey = true";
+    lock.TalkFile = "locks";
+    lock.TalkLine = 4;
+    lock.Script = "lock.iteminfo";
+    Hold(vk::Space);
+    Touch();
+    EXPECT_EQ(hero->MessageText, "locks#4");
+    EXPECT_TRUE(Present(&lock));
+    world->Vars.Assign("gotkey = true");
+    Touch();
+    EXPECT_FALSE(Present(&lock));
+    EXPECT_EQ(hero->Experience, 100);
+
+    hero->OldX = hero->x - 4;
+    hero->OldY = hero->y;
+    Put(std::make_unique<tBlocker>(hero->x, hero->y - 8, hero->x + 16, hero->y + 8));
+    Touch();
+    EXPECT_EQ(hero->x, hero->OldX);
 }
 
 TEST_F(Contacts, BlockersPutTheHeroBack)
