@@ -10,6 +10,7 @@
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
+#include "harness/EventProbe.h"
 #include "harness/HeroProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
@@ -171,6 +172,7 @@ void AddProbeParts(GameProbe& probe)
 {
     probe.Add(std::make_unique<WorldProbe>());
     probe.Add(std::make_unique<HeroProbe>());
+    probe.Add(std::make_unique<EventProbe>());
 }
 
 } // namespace tarvek

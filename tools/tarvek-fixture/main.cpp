@@ -8,6 +8,7 @@
 //   tarvek-fixture OUTDIR
 
 #include "FixtureHelp.h"
+#include "FixtureEvents.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv)
     std::vector<StuffEntry> levels;
     try {
         levels = WorldMembers();
+        AddEventMembers(levels);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
