@@ -5,6 +5,8 @@
 #include "levels/VarList.h"
 #include "levels/World.h"
 
+#include <algorithm>
+
 namespace tarvek {
 
 namespace {
@@ -37,7 +39,12 @@ std::optional<std::string> EventProbe::Var(const std::string& name)
     const tPlayer* hero = FindHero();
     if (!hero)
         return std::nullopt;
-    return hero->MessageShown && !hero->MessageText.empty() ? hero->MessageText : std::string("-");
+    if (!hero->MessageShown || hero->MessageText.empty())
+        return std::string("-");
+    // One word, as the harness compares values: blanks become underscores.
+    std::string text(TrimBlanks(hero->MessageText));
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text;
 }
 
 std::optional<int64_t> EventProbe::HeroField(const std::string& field)

@@ -8,7 +8,8 @@ namespace tarvek {
 
 class EventProbe : public ProbePart {
 public:
-    // "hero.message": the status message while it shows, "-" while none does. "tile.C.R": the
+    // "hero.message": the status message while it shows (blanks as underscores, so that it is
+    // one word), "-" while none does. "tile.C.R": the
     // tile of layer 1 at column C, row R of the map on screen. Nothing for other names.
     std::optional<std::string> Var(const std::string& name) override;
     // defence, attack, nextexperience.

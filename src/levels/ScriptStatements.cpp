@@ -59,9 +59,10 @@ constexpr std::array kEventWords = {
     EventWord{"openwith", 108, true},     EventWord{"callending", 113, true},
 };
 
-constexpr std::array<std::string_view, 14> kTypeWords = {
+constexpr std::array<std::string_view, 18> kTypeWords = {
     "magicpuzzle", "bell", "loopingsound", "bridge", "bellinv", "switch", "machine",
     "bigrock", "warp", "conditionwarp", "talk", "person", "item", "dancer",
+    "money", "healing", "lock", "blocker",
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

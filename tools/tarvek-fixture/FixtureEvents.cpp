@@ -12,8 +12,10 @@
 // field and every object the hero's contacts react to, in three rows the scenario scripts walk:
 //
 //   row 3 (y 112): warps. A teleport to a level that does not exist, a trigger naming a missing
-//                  script, a conditional warp to "room" that opens once a trigger set "gate",
-//                  and the end of the game at the far end.
+//                  script, a conditional warp to "room" that opens once a trigger set "gate"
+//                  (the trigger also removes the fade warp lying under it, before the hero's
+//                  walk reaches it), and the end of the game at the far end, with money under
+//                  it that the walk must not reach.
 //   row 7 (y 240): fields and pick-ups. Two damaging fields with a bed between them, a healing
 //                  object, two heaps of money, a one-shot trigger that gives experience for a
 //                  level, an action-key trigger, a sign, a touch message, a trigger on Space,
@@ -21,7 +23,8 @@
 //   row 12 (y 400): doors under the gates of row 10 and 11 (opened on touch, by owning items, by
 //                  using an item) and two locks.
 //
-// "room" holds a whirlpool into "waterroom03", which holds a fade warp back to the hall. The
+// "room" holds a whirlpool into "waterroom03" with money under it that the walk must not reach
+// either, and "waterroom03" a fade warp back to the hall. The
 // start level gets a teleport into the hall in its top left corner, which no other walk reaches.
 
 namespace tarvek {
@@ -115,7 +118,9 @@ constexpr std::string_view kHallScript =
     "createwarp(readlevel, x, 192, 96, 224, 128, 0, 0, ghost)\r\n"
     "createobj(conditionwarp, room, 288, 96, 320, 128, 64, 160, gate = 1)\r\n"
     "createwarp(readlevel, x, 384, 96, 416, 128, 0, 0, opengate)\r\n"
+    "createwarp(transition, room, 384, 104, 416, 136, 64, 160)\r\n" // after the trigger in the walk (lower): removed by it first
     "createwarp(callending, 800, 96, 832, 128)\r\n"
+    "createobj(money, 808, 120, 99)\r\n" // after the end in the walk (lower): never taken
     "; row 7: fields and pick-ups\r\n"
     "createwarp(hurt, x, 96, 224, 128, 256, 7)\r\n"
     "createwarp(heal, x, 192, 224, 224, 256)\r\n"
@@ -152,11 +157,11 @@ void AddEventMembers(std::vector<StuffEntry>& members)
     members.push_back({"hall.map", RoomMap(kHallCols, kHallRows, true)});
     members.push_back({"hall.lvl", Text(Level("hall", kHallScript))});
     members.push_back({"room.map", RoomMap(kRoomCols, kRoomRows, false)});
-    members.push_back({"room.lvl", Text(Level("room", "createwarp(destroybridge, x, 160, 144, 192, 176, 96, 96)\r\n"))});
+    members.push_back({"room.lvl", Text(Level("room", "createwarp(destroybridge, x, 160, 144, 192, 176, 96, 96)\r\ncreateobj(money, 168, 168, 50)\r\n"))});
     members.push_back({"waterroom03.map", RoomMap(kRoomCols, kRoomRows, false)});
     members.push_back({"waterroom03.lvl",
                        Text(Level("waterroom03", "createwarp(transition, hall, 160, 80, 192, 112, 704, 112)\r\n"))});
-    members.push_back({"opengate.readlevel", Text("gate = 1\r\ninc(gates)\r\n")});
+    members.push_back({"opengate.readlevel", Text("gate = 1\r\ninc(gates)\r\nkillobj(11)\r\n")});
     members.push_back({"levelup.readlevel", Text("addexp(150)\r\ninc(shots)\r\n")});
     members.push_back({"ask.readlevel", Text("inc(asks)\r\n")});
     members.push_back({"ring.readlevel", Text("inc(rings)\r\n")});

@@ -23,6 +23,9 @@ constexpr std::string_view kCiderLevel = "Disco";
 constexpr int32_t kCiderShiftX = -225;
 constexpr uint32_t kSleepMs = 1500;
 
+// Set by a contact that ended the game: the walk stops, the level is done with.
+bool gWalkOver = false;
+
 struct Rect {
     int64_t left, top, right, bottom;
 };
@@ -173,8 +176,10 @@ void HitField(tPlayer& hero, tWarpField& f)
         ShowMessage(hero, f.Target, MessageRoute::Status);
         break;
     case kind::GameEnd:
-        if (auto& end = gHeroHooks().startEnding)
+        if (auto& end = gHeroHooks().startEnding) {
             end();
+            gWalkOver = true;
+        }
         break;
     case kind::ItemDoor: {
         const auto& selected = gHeroHooks().selectedItem;
@@ -476,9 +481,10 @@ void CheckContacts(tPlayer& hero)
 
     tobjlist::Hold hold(*objects);
     bool contact = false;
+    gWalkOver = false;
     for (tobj* o : objects->Snapshot()) {
-        // Removed by an earlier contact of this walk.
-        if (o == &hero || !objects->Contains(o))
+        // Removed by an earlier contact of this walk (taken, or killed by its script).
+        if (o == &hero || !objects->Contains(o) || objects->RemovalQueued(o))
             continue;
         auto* field = dynamic_cast<tWarpField*>(o);
         if (o->overlaps(hero)) {
@@ -487,7 +493,7 @@ void CheckContacts(tPlayer& hero)
             if (field)
                 field->HeroInside = true;
             // The contact loaded a level (or the game ended): the walk belongs to the old one.
-            if ((world && world->LevelPending()) || ActiveWorld() != world || !objects->Contains(&hero))
+            if (gWalkOver || (world && world->LevelPending()) || ActiveWorld() != world || !objects->Contains(&hero))
                 return;
         } else if (field) {
             field->HeroInside = false;

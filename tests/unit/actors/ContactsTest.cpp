@@ -13,6 +13,9 @@
 #include "media/Stuff.h"
 #include "platform/KeyCodes.h"
 
+#include "MapWriter.h"
+#include "TilesWriter.h"
+
 namespace tarvek {
 
 namespace {
@@ -31,6 +34,32 @@ public:
     }
 };
 
+// A level the warps can load: open ground of one tile.
+std::string NextMap()
+{
+    MapData map;
+    map.width = 20;
+    map.height = 15;
+    map.layers[0].assign(20 * 15, 1);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(WriteMapFile(map, bytes, error)) << error;
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string PlainTiles()
+{
+    TileSetData set;
+    TileRecordData open;
+    open.TileNumber = 1;
+    open.Shape = 1;
+    set.records.push_back(open);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(WriteTilesFile(set, bytes, error)) << error;
+    return {bytes.begin(), bytes.end()};
+}
+
 // Items the hero owns, for the doors that open to owned items.
 class OwnedItems : public ScriptPart {
 public:
@@ -45,7 +74,10 @@ protected:
         HeroFixture::SetUp();
         // Scripts of the level archive: each adds 5 experience points, so runs can be counted.
         archive_ = tStuff::FromBytes(StuffBytes({{"trap.readlevel", "addexp(5)\n"},
-                                                 {"lock.iteminfo", "addexp(100)\n"}}),
+                                                 {"lock.iteminfo", "addexp(100)\n"},
+                                                 {"next.lvl", "map = \"next\"\ntileset = \"plain\"\n"},
+                                                 {"next.map", NextMap()},
+                                                 {"plain.Tiles", PlainTiles()}}),
                                      "levels.stuff");
         InstallWorld(std::make_unique<LevelWorld>(archive_.get(), std::span<const std::string>{}));
         world = ActiveWorld();
@@ -477,14 +509,47 @@ TEST_F(Contacts, WarpsToMissingLevelsLeaveTheHero)
 
 TEST_F(Contacts, EndOfTheGameAndUnhandledKinds)
 {
-    Field(kind::GameEnd);
+    tWarpField& end = Field(kind::GameEnd);
+    // Behind the end in the walk: the game is over before it is reached.
+    tTreasure& coins = Put(std::make_unique<tTreasure>(kind::Money, hero->x, hero->y, 9, ""));
     Touch();
     EXPECT_EQ(endingStarted, 1);
+    EXPECT_EQ(hero->Gold, 0);
+    EXPECT_TRUE(coins.Active);
+    world->Objects.RemoveLater(&coins);
+    world->Objects.RemoveLater(&end);
+    world->Objects.FlushRemovals();
     hero->EventFired = true;
     Pickup& statue = Put(std::make_unique<Pickup>(4242, hero->x, hero->y));
     Touch();
     EXPECT_FALSE(hero->EventFired);
     (void)statue;
+}
+
+// A warp that loads a level ends the walk: an attack of the old level lying behind it in the
+// list (not a level object, so it lives until the switch) must not hurt the hero any more, in
+// this step or while the switch is pending.
+TEST_F(Contacts, AWarpEndsTheWalkOverTheOldLevel)
+{
+    for (uint16_t k : {kind::Warp, kind::WarpPlain}) {
+        SCOPED_TRACE(k);
+        tWarpField& warp = Field(k);
+        warp.Target = "next";
+        warp.PointX = 40;
+        warp.PointY = 50;
+        Pickup& attack = Put(std::make_unique<Pickup>(kind::MonsterHit, hero->x, hero->y));
+        attack.Damage = 10;
+        const int32_t hp = hero->HitPoints;
+        Touch();
+        EXPECT_TRUE(world->LevelPending());
+        EXPECT_TRUE(world->TeleportPending);
+        EXPECT_EQ(world->TeleportX, 40);
+        Touch();
+        EXPECT_EQ(hero->HitPoints, hp);
+        world->SwitchLevel();
+        EXPECT_FALSE(Present(&attack));
+        EXPECT_EQ(hero->x, 40);
+    }
 }
 
 TEST_F(Contacts, WalkStopsAtAContactThatLoadsALevel)
