@@ -376,6 +376,50 @@ TEST_F(Contacts, PlacedMoneyHealingLocksAndBlockers)
     EXPECT_EQ(hero->x, hero->OldX);
 }
 
+// Rectangles of any corner order, of no size, of the whole 32-bit range or far off the map, and
+// numbers at their limits: touched by the absolute-value rule or never, and nothing wraps.
+TEST_F(Contacts, OddRectanglesAndNumbersAtTheirLimits)
+{
+    const int32_t hx = hero->x, hy = hero->y;
+    struct Case {
+        int32_t x1, y1, x2, y2;
+        bool touches;
+    };
+    const Case cases[] = {
+        {hx + 10, hy + 10, hx - 10, hy - 10, true}, // right to left, bottom to top
+        {hx, hy, hx, hy, true},                     // no size, on the hero's centre
+        {hx + 100, hy, hx + 100, hy, false},        // no size, away from him
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, true},
+        {INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX, false},
+        {-100000, -100000, -99000, -99000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " " + std::to_string(c.x2) + "," +
+                     std::to_string(c.y2));
+        auto sign = std::make_unique<tWarpField>(kind::TouchMessage, c.x1, c.y1, c.x2, c.y2);
+        sign->Target = "here";
+        tWarpField& field = Put(std::move(sign));
+        hero->MessageShown = false;
+        Touch();
+        EXPECT_EQ(hero->MessageShown, c.touches);
+        // A door field off the map opens nothing and does not crash.
+        auto door = std::make_unique<tWarpField>(kind::TouchDoor, c.x1, c.y1, c.x2, c.y2);
+        tWarpField& d = Put(std::move(door));
+        Touch();
+        world->Objects.RemoveLater(&field);
+        world->Objects.RemoveLater(&d);
+        world->Objects.FlushRemovals();
+    }
+
+    // The largest damage a script can write takes the hero to 0, not round to health.
+    tWarpField& hurt = Field(kind::HurtField);
+    hurt.PointX = INT32_MAX;
+    hero->canBeHit = true;
+    Touch();
+    EXPECT_EQ(hero->HitPoints, 0);
+    EXPECT_TRUE(gSession.heroDead);
+}
+
 TEST_F(Contacts, BlockersPutTheHeroBack)
 {
     for (uint16_t k : {kind::Blocker, kind::ItemBlocker}) {
