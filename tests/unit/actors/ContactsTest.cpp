@@ -40,7 +40,7 @@ std::string NextMap()
     MapData map;
     map.width = 20;
     map.height = 15;
-    map.layers[0].assign(20 * 15, 1);
+    map.layers[0].assign(size_t{20} * 15, 1);
     std::vector<uint8_t> bytes;
     std::string error;
     EXPECT_TRUE(WriteMapFile(map, bytes, error)) << error;
@@ -524,6 +524,18 @@ TEST_F(Contacts, TriggersFireOncePerEntryAndPerPress)
     Touch();
     Touch();
     EXPECT_EQ(hero->Experience, 25);
+    world->Objects.RemoveLater(&spacewarp);
+    world->Objects.FlushRemovals();
+    Release(vk::Space);
+
+    // A one-shot trigger over a still picture of the map (a kind no contact handles, which
+    // clears the event-fired flag every step): still once, not every step.
+    Put(std::make_unique<Pickup>(0, hero->x, hero->y));
+    tWarpField& overPicture = Field(kind::OneShotScript);
+    overPicture.Message = "trap";
+    for (int step = 0; step < 10; ++step)
+        Touch();
+    EXPECT_EQ(hero->Experience, 30);
 }
 
 TEST_F(Contacts, WarpsToMissingLevelsLeaveTheHero)

@@ -221,7 +221,7 @@ namespace {
 // level that replaced it, and the second level's images must.
 TEST_F(WorldTest, ALaterLoadDropsTheStaticImagesOfTheEarlierOne)
 {
-    std::vector<uint16_t> objects(20 * 15, 0);
+    std::vector<uint16_t> objects(size_t{20} * 15, 0);
     objects[3 + 2 * 20] = 12;
     objects[5 + 2 * 20] = 13;
     Member("deco.map", MapBytes(true, 20, 15, 1, objects));
