@@ -188,6 +188,22 @@ TEST_F(Contacts, MissilesAndHurtFields)
     EXPECT_EQ(hero->NewAction, hero->DeathAction);
 }
 
+// The hero stopping on a damaging field: his walk's own request to stand must not undo the hit,
+// or the field would hurt him again in each of the next steps.
+TEST_F(Contacts, StoppingOnAHurtFieldHurtsOnce)
+{
+    Hold(vk::Right);
+    Step(2);
+    tWarpField& field = Field(kind::HurtField);
+    field.PointX = 3;
+    const int32_t hp = hero->HitPoints;
+    Step(1); // hit while walking
+    Release(vk::Right);
+    Step(8); // stopped: the walk asks to stand
+    EXPECT_EQ(hero->HitPoints, hp - 3);
+    EXPECT_EQ(hero->action, hero->HitAction);
+}
+
 TEST_F(Contacts, MessagesAndSigns)
 {
     tWarpField& touch = Field(kind::TouchMessage);
