@@ -16,6 +16,7 @@ public:
     int32_t Lifetime = 0;
     int32_t Damage = 0;
     tobj* owner = nullptr;
+    bool HitFlag = false; // the boulder took this hit
 };
 
 } // namespace tarvek

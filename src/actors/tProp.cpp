@@ -14,6 +14,10 @@
 
 namespace tarvek {
 
+namespace {
+constexpr int32_t kLastFrame = 15;
+} // namespace
+
 tProp::tProp(std::shared_ptr<TItemRecord> record) : Item(std::move(record))
 {
     if (!Item)
@@ -21,13 +25,14 @@ tProp::tProp(std::shared_ptr<TItemRecord> record) : Item(std::move(record))
     x = Item->PropX;
     y = Item->PropY;
     if (Item->Casting && gRes.spriteCache && !Item->ProjectileSprite.empty())
-        FrameCount = gRes.spriteCache->LoadSpriteSet(Frames, 14, Item->ProjectileSprite);
+        // All sixteen: a bolt flying left shows frames 12 to 15.
+        FrameCount = gRes.spriteCache->LoadSpriteSet(Frames, kLastFrame, Item->ProjectileSprite);
 }
 
 tProp::~tProp()
 {
     if (FrameCount > 0 && Item && gRes.spriteCache)
-        gRes.spriteCache->ReleaseSpriteSet(Frames, 14, Item->ProjectileSprite);
+        gRes.spriteCache->ReleaseSpriteSet(Frames, kLastFrame, Item->ProjectileSprite);
 }
 
 } // namespace tarvek

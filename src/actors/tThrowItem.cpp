@@ -1,5 +1,6 @@
 #include "actors/tThrowItem.h"
 
+#include "actors/TExplosion.h"
 #include "actors/tField.h"
 #include "actors/WorldAccess.h"
 #include "actors/hero/Player.h"
@@ -37,7 +38,7 @@ bool tThrowItem::ShouldLand() const
         return false;
     if (TestBox(x, y, kMissileBox, WorldMap(), kNoGroundNeeded) != kBoxFree)
         return true;
-    return (gFallCounter == 10) != (HeightOffset >= -20);
+    return (FallCounter == 10) != (HeightOffset >= -20);
 }
 
 void tThrowItem::calc()
@@ -45,18 +46,19 @@ void tThrowItem::calc()
     tobjlist* objects = WorldObjects();
     if (Landed || !objects)
         return;
+    // Inside the step's walk this only marks what waits for removal; it is freed when the walk ends.
+    objects->FlushRemovals();
     x += SpeedX * 2;
     y += SpeedY * 2;
-    ++gFallCounter;
+    ++FallCounter;
     if (SpeedX != 666)
-        HeightOffset += gFallCounter;
+        HeightOffset += FallCounter;
     objects->Add(std::make_unique<tField>(kind::HeroHit, x, y, Picture.width, Picture.height, 2, 5, this));
     if (!ShouldLand())
         return;
     tPlayer* hero = FindHero();
     if (hero && hero->PotionCarried) {
-        if (gHeroHooks().makeExplosion)
-            objects->Add(gHeroHooks().makeExplosion(x, y));
+        AddExplosion(x, y);
     } else if (!hero || hero->PickUpSoundOn) {
         PlaySound("Throwrock.wav", PanFromX(x - gView.x));
     } else {
@@ -64,7 +66,7 @@ void tThrowItem::calc()
     }
     Landed = true;
     objects->RemoveLater(this);
-    gFallCounter = 0;
+    FallCounter = 0;
     HeightOffset = -64;
     if (hero) {
         hero->ItemLanded = true;

@@ -17,6 +17,9 @@ public:
     int32_t SpeedX = 0;
     int32_t SpeedY = 0;
     int32_t HeightOffset = -64;
+    // Steps since the throw. Each thrown thing counts its own fall, so a second throw or a leap
+    // in the meantime cannot cut a flight short.
+    int32_t FallCounter = 0;
     bool Landed = false;
 
 private:

@@ -1,5 +1,7 @@
 #include "harness/HarnessScript.h"
 
+#include "platform/Joystick.h"
+
 #include "media/TextLines.h"
 #include "platform/Files.h"
 
@@ -221,11 +223,16 @@ HarnessParseResult ParseHarnessScript(const std::string& text)
             }
             if (w[1] == "button") {
                 c.kind = K::PadButton;
-                if (!number(2, c.a))
-                    return result;
-                if (c.a < 1 || c.a > 4) {
-                    fail("pad buttons are 1 to 4");
-                    return result;
+                // Back and Start sit above the four face buttons, as the joystick reading has them.
+                if (w[2] == "back" || w[2] == "start") {
+                    c.a = w[2] == "back" ? kPadBackButton : kPadStartButton;
+                } else {
+                    if (!number(2, c.a))
+                        return result;
+                    if (c.a < 1 || c.a > 4) {
+                        fail("pad buttons are 1 to 4, back or start");
+                        return result;
+                    }
                 }
             } else if (w[1] == "stick") {
                 c.kind = K::PadStick;

@@ -189,6 +189,7 @@ constexpr std::array kTypeRows{
     TypeRow{"person", FromSlot<&FactorySlots::person>},
     TypeRow{"item", MakeNothing},
     TypeRow{"dancer", FromSlot<&FactorySlots::dancer>},
+    TypeRow{"scriptedperson", FromSlot<&FactorySlots::scriptedPerson>},
     // Objects the hero's contacts know that no other word makes: money and healing to pick up,
     // locks and invisible obstacles.
     TypeRow{"money", MakeMoney},

@@ -54,6 +54,7 @@ struct FactorySlots {
     ObjectMaker bigRock;
     ObjectMaker person;
     ObjectMaker dancer;
+    ObjectMaker scriptedPerson; // "scriptedperson": a person walking a path of points
     // "loopingsound": no object; starts the looping sound a1.
     std::function<void(std::string_view sound)> loopingSound;
     // An item of the level's item list lying at (x, y), or nothing when the list lacks the name.

@@ -169,6 +169,8 @@ private:
             return Done(host.GiveItem(Arg(args, 0), Number(args, 1, 0)), sl);
         case Statement::LoseItem:
             return Done(host.LoseItem(Number(args, 0, 0)), sl);
+        case Statement::EquipItem:
+            return Done(host.EquipItem(Arg(args, 0), Number(args, 1, 0), kind_), sl);
         case Statement::DisplayBook: {
             ScriptBook book{Arg(args, 0),     Number(args, 1, 1), Arg(args, 2),       Arg(args, 3),
                             Number(args, 4, 1), Number(args, 5, 1), Number(args, 6, 1), Number(args, 7, 1)};

@@ -72,6 +72,9 @@ public:
     virtual bool GiveCash(int32_t) { return false; }
     virtual bool GiveItem(std::string_view, int32_t) { return false; }
     virtual bool LoseItem(int32_t) { return false; }
+    // equipitem(key, number): the item by key, else by number, into its slot (a saved game's
+    // lines of this kind are only a record and are not run).
+    virtual bool EquipItem(std::string_view, int32_t, ScriptKind) { return false; }
     // Whether the hero's resource list holds the item number; nothing without a hero.
     virtual std::optional<bool> HasItem(int32_t) { return std::nullopt; }
     virtual bool SetInTown(bool) { return false; }
@@ -137,6 +140,10 @@ public:
     bool LoseItem(int32_t item)
     {
         return Any([&](ScriptPart& p) { return p.LoseItem(item); });
+    }
+    bool EquipItem(std::string_view item, int32_t number, ScriptKind kind)
+    {
+        return Any([&](ScriptPart& p) { return p.EquipItem(item, number, kind); });
     }
     std::optional<bool> HasItem(int32_t item)
     {

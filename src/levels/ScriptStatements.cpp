@@ -29,6 +29,7 @@ constexpr std::array kStatements = {
     StatementInfo{"displaybook", S::DisplayBook, F::Arguments, 1, 8},
     StatementInfo{"giveitem", S::GiveItem, F::Arguments, 2, 2},
     StatementInfo{"loseitem", S::LoseItem, F::Arguments, 1, 1},
+    StatementInfo{"equipitem", S::EquipItem, F::Arguments, 1, 2},
     StatementInfo{"createtalk", S::CreateTalk, F::Arguments, 0, 13},
     StatementInfo{"executebuysell", S::ExecuteBuySell, F::Arguments, 0, 0},
     StatementInfo{"", S::Assignment, F::Line, 0, 0},
@@ -59,10 +60,10 @@ constexpr std::array kEventWords = {
     EventWord{"openwith", 108, true},     EventWord{"callending", 113, true},
 };
 
-constexpr std::array<std::string_view, 18> kTypeWords = {
+constexpr std::array<std::string_view, 19> kTypeWords = {
     "magicpuzzle", "bell", "loopingsound", "bridge", "bellinv", "switch", "machine",
     "bigrock", "warp", "conditionwarp", "talk", "person", "item", "dancer",
-    "money", "healing", "lock", "blocker",
+    "scriptedperson", "money", "healing", "lock", "blocker",
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -225,5 +226,12 @@ const EventWord* FindEventWord(std::string_view word)
 }
 
 std::span<const std::string_view> TypeWords() { return kTypeWords; }
+
+std::span<const std::string_view> HeaderKeys()
+{
+    static constexpr std::string_view keys[] = {"map",   "mapp", "level", "levelfile", "randomsound", "left",       "right",
+                                                "up",    "down", "music", "tileset",   "itemlist",    "monsterlist"};
+    return keys;
+}
 
 } // namespace tarvek

@@ -24,6 +24,7 @@ enum class Statement : uint8_t {
     DisplayBook,
     GiveItem,
     LoseItem,
+    EquipItem,
     CreateTalk,
     ExecuteBuySell,
     Assignment,
@@ -123,5 +124,7 @@ std::span<const EventWord> EventWords();
 const EventWord* FindEventWord(std::string_view word);
 // The type words of createobj, which are tried before item and monster names.
 std::span<const std::string_view> TypeWords();
+// The names an assignment gives to the level's header rather than (only) to a variable.
+std::span<const std::string_view> HeaderKeys();
 
 } // namespace tarvek

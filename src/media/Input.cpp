@@ -1,5 +1,7 @@
 #include "media/Input.h"
 
+#include "media/Settings.h"
+
 #include "platform/Events.h"
 #include "platform/Joystick.h"
 
@@ -72,7 +74,8 @@ bool KeyDown(const TKey&, int32_t code)
     if (!gPolling)
         return false;
     PumpIfDue();
-    return PlatformKeyHeld(code);
+    // The game asks for its usual key; the player may have put the action on another.
+    return PlatformKeyHeld(gSettings.keys.PolledKey(code));
 }
 
 bool BitSet(int32_t n, int32_t value) { return n >= 1 && n <= 32 && ((static_cast<uint32_t>(value) >> (n - 1)) & 1u); }

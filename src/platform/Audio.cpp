@@ -57,13 +57,19 @@ fs::path FindSoundFont()
 namespace {
 
 std::atomic<int32_t> gDeviceChannels{2};
+// The music's level in 1/256, read by the mixer's thread.
+std::atomic<int32_t> gMusicLevel{256};
 
 // The mixer's music hook: the synthesiser's samples stand in for a loaded Mix_Music.
 void SDLCALL MixMusic(void* user, Uint8* stream, int length)
 {
     auto* synth = static_cast<MidiSynth*>(user);
     const auto samples = static_cast<size_t>(length) / sizeof(int16_t);
-    synth->Render(std::span<int16_t>(reinterpret_cast<int16_t*>(stream), samples), gDeviceChannels.load());
+    const std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), samples);
+    synth->Render(out, gDeviceChannels.load());
+    if (const int32_t level = gMusicLevel.load(); level < 256)
+        for (int16_t& sample : out)
+            sample = static_cast<int16_t>(sample * level / 256);
 }
 
 SDL_AudioFormat SourceFormat(int32_t bytesPerSample)
@@ -188,8 +194,10 @@ public:
         const int channel = FreeChannel();
         if (channel < 0)
             return -1;
-        // The pan goes on the idle channel first, so no sample plays with a stale one.
+        // The pan and level go on the idle channel first, so no sample plays with stale ones;
+        // channels the mixer adds later start at full level, hence each play sets it.
         SetChannelPan(channel, pan);
+        Mix_Volume(channel, effectsVolume_);
         return Mix_PlayChannel(channel, mixChunk, looping ? -1 : 0);
     }
 
@@ -226,6 +234,14 @@ public:
     }
 
     bool MidiAvailable() const override { return open_ && synth_ != nullptr; }
+
+    void SetVolumes(int32_t musicPercent, int32_t effectsPercent) override
+    {
+        gMusicLevel = std::clamp(musicPercent, 0, 100) * 256 / 100;
+        effectsVolume_ = std::clamp(effectsPercent, 0, 100) * MIX_MAX_VOLUME / 100;
+        if (open_)
+            Mix_Volume(-1, effectsVolume_);
+    }
 
     bool MusicOpen(const fs::path& file) override
     {
@@ -340,6 +356,7 @@ private:
     int32_t nextChunk_ = 1;
     std::map<int32_t, std::unique_ptr<Loaded>> chunks_;
     std::unique_ptr<MidiSynth> synth_;
+    int effectsVolume_ = MIX_MAX_VOLUME;
 };
 
 // Never destroyed: sound buffers held by other long-lived objects may still free their chunks

@@ -68,6 +68,13 @@ public:
     virtual bool MusicPlaying() const = 0;
     // True once after the music ended by itself since the last call.
     virtual bool MusicTakeFinished() = 0;
+    // The player's levels in percent; effects already playing follow at once. Backends without
+    // levels (the tests' fakes) ignore them.
+    virtual void SetVolumes(int32_t musicPercent, int32_t effectsPercent)
+    {
+        (void)musicPercent;
+        (void)effectsPercent;
+    }
 };
 
 // The installed backend: the SDL_mixer one unless a test put in its own.

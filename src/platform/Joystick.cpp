@@ -73,6 +73,10 @@ bool JoystickRead(JoyReading& r)
         for (int i = 0; i < 4; ++i)
             if (pressed(order[i]))
                 r.buttons |= 1u << i;
+        if (pressed(SDL_CONTROLLER_BUTTON_BACK))
+            r.buttons |= 1u << (kPadBackButton - 1);
+        if (pressed(SDL_CONTROLLER_BUTTON_START))
+            r.buttons |= 1u << (kPadStartButton - 1);
         return true;
     }
     if (gJoystick) {

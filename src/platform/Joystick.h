@@ -13,6 +13,11 @@ struct JoyReading {
     uint32_t buttons = 0; // bit 0 is button 1 (A), bit 1 button 2 (B), bit 2 button 3 (X), bit 3 button 4 (Y)
 };
 
+// A gamepad's Back and Start, as buttons 9 and 10 of the reading: Start opens the main menu and
+// Back the inventory. A plain joystick has neither.
+constexpr int32_t kPadBackButton = 9;
+constexpr int32_t kPadStartButton = 10;
+
 // Opens the first device when none is open; false when there is none.
 bool JoystickOpen();
 void JoystickClose();

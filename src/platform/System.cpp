@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 namespace tarvek {
@@ -23,7 +24,19 @@ bool PlatformStart(bool headless)
     }
     SetPlatformHeadless(headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "tarvek: cannot start SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "tarvek: no display can be opened (%s).\n"
+                             "Run it on a desktop, or without a window: tarvek --headless --script FILE\n",
+                     SDL_GetError());
+        return false;
+    }
+    // Without a desktop SDL falls back to drivers that show nothing: the game would run unseen
+    // at full speed. Only scripted runs ask for that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!headless && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "tarvek: there is no display to show the game on (SDL's \"%s\" driver; is DISPLAY "
+                             "or WAYLAND_DISPLAY set?).\nRun it on a desktop, or without a window: tarvek "
+                             "--headless --script FILE\n", driver);
+        SDL_Quit();
         return false;
     }
     return true;

@@ -117,12 +117,21 @@ bool VideoOpen(const VideoOptions& options)
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     int scale = std::max(1, options.scale);
+    SDL_DisplayMode desktop;
+    if (!options.fullScreen && scale > 1 && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // A window larger than the desktop could not be seen whole: the largest scale that fits.
+        const int fits = std::max(1, std::min(desktop.w / options.width, desktop.h / options.height));
+        if (fits < scale) {
+            std::fprintf(stderr, "tarvek: a window %d times 640 x 480 does not fit the desktop; using %d\n", scale, fits);
+            scale = fits;
+        }
+    }
+    gVideo.options.scale = scale;
     int width = options.width * scale;
     int height = options.height * scale;
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
     uint32_t flags = 0;
-    SDL_DisplayMode desktop;
     if (options.fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         // The window is made the desktop's size from the start, so the picture fills the screen
         // even where no window manager carries out the full-screen request.

@@ -9,6 +9,7 @@
 #include "media/SpriteCache.h"
 #include "media/Stuff.h"
 #include "platform/Clock.h"
+#include "screens/FinishScreen.h"
 #include "shell/GameState.h"
 #include "shell/Screens.h"
 #include "shell/ShellInput.h"
@@ -126,21 +127,26 @@ void OpenFinishScreen()
 {
     ClearInputBuffers();
     gShell.subCounter = 1;
+    StartFinishScreen();
     gGame.screenProc = FinishFrame;
 }
 
 void FinishFrame()
 {
     gShell.subCounter = 1;
+    // EXIT ends the program from inside the update; CREDITS come back here.
+    const bool shown = UpdateFinishScreen();
     Flip();
-    // The finish screen's EXIT and CREDITS buttons come with the menu-screen module. Until it is
-    // built, a key ends the game as EXIT does, so the player is never left on a dead screen.
-    if (!gScreens.finish && gKeyBuff.RemoveKey() != 0)
+    // Without a finish screen a key ends the game as EXIT does, so the player is never left on
+    // a dead screen.
+    if (!shown && gKeyBuff.RemoveKey() != 0)
         ExitGame();
 }
 
 void OpenLetterScreen()
 {
+    // Keys pressed during play are still in the buffer: the first would close the letter at once.
+    ClearInputBuffers();
     gShell.rememberedProc = gGame.screenProc;
     // Through a sprite cache of its own, which warns about a missing file as every set does.
     titemlist cache;

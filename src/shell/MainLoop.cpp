@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Log.h"
 #include "platform/Video.h"
 #include "shell/GameFrame.h"
 #include "shell/GameState.h"
@@ -44,6 +45,8 @@ void MainLoopPass()
     }
     for (auto& hook : gHooks)
         hook();
+    // What the start or the last level load could not find, in one box.
+    FlushFileWarnings();
     // A screen procedure that flips would wait inside the flip for the display's next refresh.
     // It is called once the display is ready instead, and until then the game's world steps
     // whenever one is due: waiting inside the flip held every step back to a refresh, so at

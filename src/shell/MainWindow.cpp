@@ -2,9 +2,13 @@
 
 #include "gui/TGUI.h"
 #include "media/Input.h"
+#include "media/Settings.h"
 #include "media/SoundList.h"
 #include "platform/Events.h"
+#include "platform/KeyCodes.h"
+#include "screens/PuzzleScreen.h"
 #include "shell/GameState.h"
+#include "shell/ScreenshotKey.h"
 
 namespace tarvek {
 
@@ -18,8 +22,15 @@ bool TypesACharacter(int code)
 
 void FormKeyDown(int code)
 {
-    if (!TypesACharacter(code))
-        gKeyBuff.AddKey(code, false);
+    if (code == vk::F12) {
+        TakeScreenshot();
+        return;
+    }
+    // A key the player bound to an action stands for the action's usual key, so that the menus
+    // that read key events (the arrows, F1 to F3) follow the binding as the game's polls do.
+    const int bound = gSettings.keys.EventCode(code);
+    if (bound != code || !TypesACharacter(code))
+        gKeyBuff.AddKey(bound, false);
 }
 
 void FormKeyPress(int code) { gKeyBuff.AddKey(code, true); }
@@ -33,6 +44,10 @@ void FormMouseDown(int x, int y, int button)
     if (TGUI* screen = CurrentScreen()) {
         gMouse.clicked = false;
         screen->MouseDown(x, y, button);
+        return;
+    }
+    if (PuzzleRunning()) {
+        PuzzleMouseDown(x, y);
         return;
     }
     gMouse.clicked = true;

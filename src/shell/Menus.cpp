@@ -8,10 +8,13 @@
 #include "media/Music.h"
 #include "media/Resources.h"
 #include "media/SoundList.h"
+#include "platform/Joystick.h"
 #include "screens/HelpScreen.h"
 #include "shell/GameFrame.h"
 #include "shell/GameState.h"
+#include "shell/MenuMouse.h"
 #include "shell/Screens.h"
+#include "shell/SettingsMenu.h"
 #include "shell/ShellInput.h"
 
 namespace tarvek {
@@ -23,6 +26,7 @@ constexpr int32_t kKeyEscape = 27;
 constexpr int32_t kKeySpace = 32;
 constexpr int32_t kKeyUp = 38;
 constexpr int32_t kKeyDown = 40;
+constexpr uint16_t kPadStartBit = 1u << (kPadStartButton - 1);
 
 void DrawCursor(Image& screen, int32_t y)
 {
@@ -57,10 +61,12 @@ void ChooseMainEntry()
         ClearInputBuffers();
         break;
     case 1:
-    case 2:
-        // Load and Save open their menu screens on the world's hero once the menu-screen module
-        // builds them; a dead hero's world is dropped first either way.
         DropDeadWorld();
+        OpenLoadFromMenu();
+        break;
+    case 2:
+        DropDeadWorld();
+        OpenSaveFromMenu();
         break;
     case 3:
         gShell.optionsIndex = 0;
@@ -110,7 +116,7 @@ void MainMenu()
     Image& screen = ScreenImage();
     Blit(screen, 0, 0, gShell.menuBackground, false, BlitOpaque);
     DrawCursor(screen, 280 + kMenuRow * gShell.menuIndex);
-    DrawEntry(screen, 270, "New Game");
+    DrawEntry(screen, kMainMenuTop, "New Game");
     DrawEntry(screen, 305, "Load");
     DrawEntry(screen, 340, "Save");
     DrawEntry(screen, 375, "Options");
@@ -120,9 +126,13 @@ void MainMenu()
     const int32_t key = gKeyBuff.RemoveKey();
     const int32_t joyEvent = gJoyDirections.RemoveJoy();
     const JoyEdges joy = PollShellJoystick();
+    const MenuMouse mouse = ReadMenuMouse(kMainMenuTop, kMenuRow, kMainMenuEntries);
+    if (mouse.hover >= 0)
+        gShell.menuIndex = mouse.hover;
     gShell.menuIndex = MoveMenuCursor(gShell.menuIndex, kMainMenuEntries - 1, key == kKeyUp || (joyEvent & kJoyUp),
                                       key == kKeyDown || (joyEvent & kJoyDown));
-    if (key == kKeyEscape) {
+    // A pad's Start goes back to the game as Escape does.
+    if (key == kKeyEscape || (joy.pressed & kPadStartBit)) {
         GameWorld* world = CurrentWorld();
         if (gSession.gameInProgress && !gSession.heroDead && world && world->HasMap()) {
             if (gSoundList)
@@ -132,6 +142,11 @@ void MainMenu()
             ResumeGame();
             ClearInputBuffers();
         }
+        return;
+    }
+    if (mouse.clicked >= 0) {
+        gShell.menuIndex = mouse.clicked;
+        ChooseMainEntry();
         return;
     }
     if (key == kKeyEnter || (joy.pressed & kJoyButton3))
@@ -146,19 +161,26 @@ void OptionsMenu()
     FillImage(screen, 0);
     Blit(screen, 0, 0, gShell.menuBackground, false, BlitKeyed);
     DrawCursor(screen, 315 + kMenuRow * gShell.optionsIndex);
-    DrawEntry(screen, 305, "Help");
+    DrawEntry(screen, kOptionsMenuTop, "Help");
     DrawEntry(screen, 340, "Credits");
     DrawEntry(screen, 375, "Return to Main Menu");
+    DrawEntry(screen, 410, "Settings");
     Flip();
     const JoyEdges joy = PollShellJoystick();
+    const MenuMouse mouse = ReadMenuMouse(kOptionsMenuTop, kMenuRow, kOptionsMenuEntries);
+    if (mouse.hover >= 0)
+        gShell.optionsIndex = mouse.hover;
+    if (mouse.clicked >= 0)
+        gShell.optionsIndex = mouse.clicked;
     gShell.optionsIndex = MoveMenuCursor(gShell.optionsIndex, kOptionsMenuEntries - 1,
                                          key == kKeyUp || (joy.directionPressed & kJoyUp),
                                          key == kKeyDown || (joy.directionPressed & kJoyDown));
-    if (key == kKeyEnter || (joy.pressed & kJoyButton3)) {
+    if (key == kKeyEnter || (joy.pressed & kJoyButton3) || mouse.clicked >= 0) {
         ClearInputBuffers();
         switch (gShell.optionsIndex) {
         case 0: OpenHelpScreen(); break;
         case 1: StartCredits(OptionsMenu); break;
+        case 3: OpenSettingsMenu(); break;
         default: GoToMainMenu(); break;
         }
         return;

@@ -1,17 +1,25 @@
 #include "shell/Modules.h"
 
 #include "actors/hero/Contacts.h"
+#include "actors/hero/HeroEquipment.h"
 #include "actors/hero/HeroScriptPart.h"
+#include "actors/hero/ItemScriptPart.h"
 #include "actors/hero/Player.h"
 #include "actors/monsters/MakeMonster.h"
 #include "actors/monsters/MonsterHooks.h"
 #include "actors/monsters/TMonstList.h"
+#include "actors/people/MakePeople.h"
+#include "actors/people/tPerson.h"
+#include "actors/saves/SaveHooks.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
 #include "harness/EventProbe.h"
 #include "harness/HeroProbe.h"
+#include "harness/ItemProbe.h"
+#include "harness/PuzzleProbe.h"
+#include "harness/SceneryProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -24,12 +32,28 @@
 #include "levels/text/ModalDisplay.h"
 #include "levels/text/TextScriptPart.h"
 #include "levels/text/Typewriter.h"
+#include "media/Input.h"
 #include "media/Resources.h"
 #include "media/SoundList.h"
 #include "media/Stuff.h"
 #include "platform/AsciiCase.h"
+#include "platform/KeyCodes.h"
+#include "scenery/TMagicPuzzle.h"
+#include "scenery/TBell.h"
+#include "scenery/TBellInv.h"
+#include "scenery/TBigRock.h"
+#include "scenery/TBridge.h"
+#include "scenery/TSwitch.h"
+#include "scenery/tGeneralItem.h"
+#include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
+#include "screens/PuzzleScreen.h"
+#include "screens/FinishScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/LoadScreen.h"
+#include "screens/SaveScreen.h"
 #include "screens/ScreenHooks.h"
+#include "screens/YesNoPrompt.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
@@ -49,6 +73,7 @@ void InstallLevelHooks(std::vector<std::string> params)
         auto world = std::make_unique<LevelWorld>(gRes.levelArchive.get(), params);
         tworld& levels = *world->Tworld();
         levels.ScriptHostOfWorld().Add(std::make_unique<HeroScriptPart>(levels));
+        levels.ScriptHostOfWorld().Add(std::make_unique<ItemScriptPart>(levels));
         levels.ScriptHostOfWorld().Add(std::make_unique<TextScriptPart>(levels.Context().members));
         levels.ScriptHostOfWorld().Add(std::make_unique<FactoryScriptPart>(levels));
         return world;
@@ -101,6 +126,34 @@ void InstallMonsterHooks()
     };
 }
 
+// Items picked up go into the hero's inventory; the letter opens over the game.
+void InstallEquipmentHooks()
+{
+    HeroHooks& hooks = gHeroHooks();
+    hooks.giveItem = TakeResourceItem;
+    hooks.selectedItem = [] {
+        const tPlayer* hero = FindHero();
+        return hero ? ChosenItem(*hero) : 0;
+    };
+    gEquipmentHooks().showLetter = [] {
+        // A second letter over the first would come back to itself for ever.
+        if (gGame.screenProc != LetterScreen)
+            OpenLetterScreen();
+    };
+}
+
+// People by the factory's type words, and the candle seller's prompt after his talk.
+void InstallPeople()
+{
+    FactorySlots& slots = gFactorySlots();
+    slots.person = MakePerson;
+    slots.dancer = MakeDancer;
+    slots.scriptedPerson = MakeScriptedPerson;
+    gMonsterHooks().openCandlePrompt = [](tMonster& seller) { OpenYesNo(seller); };
+    SetYesNoScreen(gScreens.yesNo.get());
+    RegisterScreenName(YesNoFrame, "yesno");
+}
+
 void InstallHeroHooks()
 {
     HeroHooks& hooks = gHeroHooks();
@@ -119,6 +172,61 @@ void InstallHeroHooks()
     hooks.startEnding = StartEnding;
     hooks.openMainMenu = EnterMainMenu;
     hooks.openHelp = [] { OpenHelpScreen(); };
+    hooks.openSave = [](tPlayer&) { OpenSaveScreen(); };
+    hooks.openLoad = [](tPlayer&) { OpenLoadScreen(); };
+    InstallEquipmentHooks();
+}
+
+// The library's picture and the sliding-picture screen it opens.
+void InstallPicturePuzzle()
+{
+    gFactorySlots().magicPuzzle = [](Args args) -> std::unique_ptr<tobj> {
+        return std::make_unique<TMagicPuzzle>(ArgText(args, 1), ArgNumber(args, 2), ArgNumber(args, 3),
+                                              ArgNumber(args, 4), ArgNumber(args, 5), std::string(ArgText(args, 6)));
+    };
+    MagicPuzzleHooks& hooks = gMagicPuzzleHooks();
+    hooks.openPuzzle = OpenPuzzleScreen;
+    hooks.startHeld = [] { return KeyDown(gKeyReader, vk::Space) || (gRes.joystick && gRes.joystick->JoyButton(1)); };
+    for (ScreenProcedure proc : {PuzzleStart, PuzzleWaitForRelease, PuzzleFrame, PuzzleEnd})
+        RegisterScreenName(proc, "puzzle");
+}
+
+// The puzzle objects by type word, the static pictures of a map's object layer and the money
+// monsters leave.
+void InstallScenery()
+{
+    FactorySlots& slots = gFactorySlots();
+    slots.bell = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TBell>(ArgNumber(a, 1), ArgNumber(a, 2), ArgNumber(a, 3));
+    };
+    slots.bridge = [](Args a) -> std::unique_ptr<tobj> { return std::make_unique<TBridge>(ArgNumber(a, 1), ArgNumber(a, 2)); };
+    slots.bellInv = [](Args) -> std::unique_ptr<tobj> { return std::make_unique<TBellInv>(); };
+    slots.switchLever = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TSwitch>(ArgText(a, 1), ArgNumber(a, 2), ArgNumber(a, 3), ArgNumber(a, 4), ArgText(a, 5),
+                                         ArgText(a, 6), ArgText(a, 7));
+    };
+    slots.bigRock = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TBigRock>(ArgNumber(a, 1), ArgNumber(a, 2), ArgNumber(a, 3), ArgNumber(a, 4));
+    };
+    gLevelHooks().makeStaticImage = [](int32_t x, int32_t y, int32_t tile, int32_t w, int32_t h) -> std::unique_ptr<tobj> {
+        return std::make_unique<tStaticImage>(x, y, static_cast<uint16_t>(tile), w, h);
+    };
+    gMonsterHooks().makeMoney = [](int32_t x, int32_t y, std::string_view set, int32_t worth) -> std::unique_ptr<tobj> {
+        constexpr int32_t kMoneyValue = 4;
+        return std::make_unique<tGeneralItem>(kind::Money, x, y, kMoneyValue, worth, set);
+    };
+}
+
+// A loaded game's inventory lines name items by key: the record comes from every item the game
+// knows (the level's list, any loaded before, "allresources"). The inventory and equipment
+// hooks come with the hero's inventory.
+void InstallSaveHooks()
+{
+    gSaveHooks().findItem = [](std::string_view key) -> std::optional<TItemRecord> {
+        if (auto record = GameItems().FindKnown(key))
+            return *record;
+        return std::nullopt;
+    };
 }
 
 void InstallScreens()
@@ -128,6 +236,11 @@ void InstallScreens()
     hooks.install = [](ScreenProcedure proc) { gGame.screenProc = proc; };
     SetHelpScreen(gScreens.help.get());
     RegisterScreenName(HelpFrame, "help");
+    SetSaveScreen(gScreens.save.get());
+    SetLoadScreen(gScreens.load.get());
+    RegisterScreenName(SaveFrame, "save");
+    RegisterScreenName(LoadFrame, "load");
+    SetFinishScreen(gScreens.finish.get(), FinishActions{ExitGame, [] { StartCredits(FinishFrame); }});
 }
 
 } // namespace
@@ -137,7 +250,11 @@ void InstallModules(std::span<const std::string> params)
     InstallLevelHooks(std::vector<std::string>(params.begin(), params.end()));
     InstallHeroHooks();
     InstallMonsterHooks();
+    InstallPicturePuzzle();
+    InstallScenery();
+    InstallSaveHooks();
     InstallScreens();
+    InstallPeople();
 }
 
 void UninstallModules()
@@ -146,8 +263,15 @@ void UninstallModules()
     gHeroHooks() = HeroHooks{};
     gFactorySlots() = FactorySlots{};
     gMonsterHooks() = MonsterHooks{};
+    gEquipmentHooks() = EquipmentHooks{};
     gHarnessHooks() = HarnessHooks{};
     SetHelpScreen(nullptr);
+    SetYesNoScreen(nullptr);
+    gPeopleHooks() = PeopleHooks{};
+    gSaveHooks() = SaveHooks{};
+    SetSaveScreen(nullptr);
+    SetLoadScreen(nullptr);
+    SetFinishScreen(nullptr, {});
     gScreenHooks() = ScreenHooks{};
 }
 
@@ -172,6 +296,9 @@ void AddProbeParts(GameProbe& probe)
 {
     probe.Add(std::make_unique<WorldProbe>());
     probe.Add(std::make_unique<HeroProbe>());
+    probe.Add(std::make_unique<ItemProbe>());
+    probe.Add(std::make_unique<PuzzleProbe>());
+    probe.Add(std::make_unique<SceneryProbe>());
     probe.Add(std::make_unique<EventProbe>());
 }
 

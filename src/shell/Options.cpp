@@ -18,7 +18,7 @@ const char* OptionsHelp()
 {
     return "usage: tarvek [options] [--] [script parameters...]\n"
            "  --window             play in a window (missing files are reported)\n"
-           "  --scale N            window size: 640 x 480 times N\n"
+           "  --scale N            window size: 640 x 480 times N (default: the settings file's)\n"
            "  --no-music           start with music off\n"
            "  --no-sound           start with sound effects off\n"
            "  --data DIR           the data folder (archives, Art16, music, Items, Monsters)\n"
@@ -30,6 +30,9 @@ const char* OptionsHelp()
            "  --shot-dir DIR       the folder a script's shots go in (default: the working folder)\n"
            "  --timeout MS         fail a scripted run after MS of game time (default 600000)\n"
            "  --pixel-format 555   use a 5-5-5 display\n"
+           "  --settings FILE      the settings file (default $XDG_CONFIG_HOME/tarvek/settings.ini;\n"
+           "                       scripted and headless runs use none unless given)\n"
+           "  -h, --help           this help\n"
            "  --log                report missing files and unknown statements on stderr\n"
            "Other arguments become the script variables param1, param2, ...\n";
 }
@@ -41,6 +44,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     bool optionsDone = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // The short form every program answers; a script parameter "-h" goes after "--".
+        if (!optionsDone && arg == "-h") {
+            o.help = true;
+            continue;
+        }
         if (optionsDone || arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
             if (arg == "--" && !optionsDone) {
                 optionsDone = true;
@@ -82,7 +90,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             flag(o.log);
         else if (name == "help")
             flag(o.help);
-        else if (name == "data" || name == "save-dir" || name == "script" || name == "record" || name == "shot-dir") {
+        else if (name == "data" || name == "save-dir" || name == "script" || name == "record" || name == "shot-dir" ||
+                 name == "settings") {
             auto v = take();
             if (!v)
                 break;
@@ -92,7 +101,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
                 break;
             }
             (name == "data" ? o.dataDir : name == "save-dir" ? o.saveDir : name == "script" ? o.script
-                           : name == "record" ? o.record : o.shotDir) = *v;
+                           : name == "record" ? o.record : name == "settings" ? o.settings : o.shotDir) = *v;
         } else if (name == "scale") {
             auto v = take();
             if (v && (!ParseNumber(*v, o.scale) || o.scale < 1 || o.scale > 8))

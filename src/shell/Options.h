@@ -15,7 +15,8 @@ struct ProgramOptions {
     bool noSound = false;
     std::string dataDir;     // empty: the data beside the program or the installed share folder
     std::string saveDir;     // empty: $XDG_DATA_HOME/tarvek
-    int scale = 1;
+    int scale = 0;           // 0: the settings file's scale
+    std::string settings;    // empty: $XDG_CONFIG_HOME/tarvek/settings.ini (none in headless runs)
     std::optional<uint64_t> seed;
     bool headless = false;
     std::string script;

@@ -4,6 +4,7 @@
 #include "harness/InputRecorder.h"
 #include "levels/Session.h"
 #include "media/Display.h"
+#include "media/Settings.h"
 #include "media/SoundList.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -38,14 +40,33 @@ fs::path ProgramFolder()
     return ec ? fs::current_path() : exe.parent_path();
 }
 
-// The demo data built beside the program, else the installed share folder.
-fs::path DefaultDataDir()
+// The places a data folder is looked for without --data: the demo data built beside the
+// program, then the installed share folder.
+std::vector<fs::path> DataDirCandidates()
 {
-    fs::path here = ProgramFolder();
+    const fs::path here = ProgramFolder();
+    return {here / "data", here.parent_path() / "share" / "tarvek"};
+}
+
+// The data folder to play from, or nothing after saying on stderr what was tried.
+std::optional<fs::path> FindDataDir(const ProgramOptions& options)
+{
     std::error_code ec;
-    if (fs::is_directory(here / "data", ec))
-        return here / "data";
-    return here.parent_path() / "share" / "tarvek";
+    if (!options.dataDir.empty()) {
+        if (fs::is_directory(options.dataDir, ec))
+            return fs::path(options.dataDir);
+        std::fprintf(stderr, "tarvek: --data %s is not a folder\n", options.dataDir.c_str());
+        return std::nullopt;
+    }
+    const std::vector<fs::path> candidates = DataDirCandidates();
+    for (const fs::path& dir : candidates)
+        if (fs::is_directory(dir, ec))
+            return dir;
+    std::fprintf(stderr, "tarvek: no data folder found. Looked in:\n");
+    for (const fs::path& dir : candidates)
+        std::fprintf(stderr, "  %s\n", dir.c_str());
+    std::fprintf(stderr, "Build the demo's data with 'make run', or name a data folder with --data DIR.\n");
+    return std::nullopt;
 }
 
 // What stands in the way of writing files in dir, or nothing. A missing folder is made.
@@ -64,6 +85,21 @@ std::optional<std::string> FolderProblem(const std::string& option, const fs::pa
     ::close(fd);
     ::unlink(probe.c_str());
     return std::nullopt;
+}
+
+// The settings file of a player's run; scripted and headless runs play with the defaults unless
+// a file is named, so a player's keys never change what a test sees.
+void LoadPlayerSettings(const ProgramOptions& options)
+{
+    gSettings = Settings{};
+    gSettingsPath.clear();
+    if (options.headless && options.settings.empty())
+        return;
+    gSettingsPath = options.settings.empty() ? DefaultSettingsPath() : fs::path(options.settings);
+    const SettingsRead read = LoadSettings(gSettingsPath);
+    gSettings = read.settings;
+    for (const std::string& problem : read.problems)
+        std::fprintf(stderr, "tarvek: %s: %s (the default is used)\n", gSettingsPath.string().c_str(), problem.c_str());
 }
 
 void Shutdown()
@@ -94,18 +130,22 @@ int RunGame(const ProgramOptions& options, const std::function<bool()>& startup)
             return 2;
         }
     }
+    const std::optional<fs::path> dataDir = FindDataDir(options);
+    if (!dataDir)
+        return 1;
     ResetEventState();
     if (!PlatformStart(options.headless))
         return 1;
     SetLogEnabled(options.log || LogEnabled());
-    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir));
+    SetDataDir(*dataDir);
     if (!options.saveDir.empty())
         SetSaveDir(options.saveDir);
     UseVirtualClock(options.headless);
     SeedRandom(options.seed ? *options.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    SetDisplayOptions({options.scale, options.force555});
-    gGame.fullScreen = !options.window && !options.headless;
+    LoadPlayerSettings(options);
+    SetDisplayOptions({options.scale > 0 ? options.scale : gSettings.scale, options.force555});
+    gGame.fullScreen = !options.window && !options.headless && gSettings.fullScreen;
     SetFileWarningsShown(options.window && !options.headless);
 
     Harness harness;

@@ -11,6 +11,7 @@
 #include "shell/MainLoop.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
+#include "shell/SettingsMenu.h"
 #include "shell/ShellInput.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ void RegisterScreenNames()
     RegisterScreenName(EnterMainMenu, "menu");
     RegisterScreenName(MainMenu, "menu");
     RegisterScreenName(OptionsMenu, "options");
+    RegisterScreenName(SettingsMenu, "settings");
+    RegisterScreenName(KeysMenu, "keys");
     RegisterScreenName(GameFrame, "game");
     RegisterScreenName(Credits, "credits");
     RegisterScreenName(StartEnding, "ending");

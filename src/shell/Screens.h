@@ -45,8 +45,10 @@ constexpr int32_t kCreditsPictures = 3;
 constexpr int32_t kEndingSoundFrame = 45;
 
 constexpr int32_t kMainMenuEntries = 5;    // New Game, Load, Save, Options, Quit
-constexpr int32_t kOptionsMenuEntries = 3; // Help, Credits, Return to Main Menu
+constexpr int32_t kOptionsMenuEntries = 4; // Help, Credits, Return to Main Menu, Settings
 constexpr int32_t kMenuRow = 35;           // pixels between menu entries
+constexpr int32_t kMainMenuTop = 270;      // the first entry's text line
+constexpr int32_t kOptionsMenuTop = 305;
 
 struct ShellState {
     int32_t sequenceCounter = 0;
@@ -99,6 +101,9 @@ void NewGame();
 void PrepareWorld();
 // Back to the game from the main menu.
 void ResumeGame();
+// The main menu's Load and Save.
+void OpenLoadFromMenu();
+void OpenSaveFromMenu();
 
 // Credits, the ending, the finish screen and the letter.
 void StartCredits(ScreenProc returnTo);

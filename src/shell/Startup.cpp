@@ -4,6 +4,7 @@
 #include "levels/Session.h"
 #include "media/Ambient.h"
 #include "media/Display.h"
+#include "media/Settings.h"
 #include "media/Music.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
@@ -111,12 +112,17 @@ void BuildMenuScreens(tStuff& guiArchive)
 {
     // The other screens come with their owners; a screen loaded without one could not be left.
     gScreens.help = LoadGuiScreen(guiArchive, "help.txt", "HELPSCREEN");
+    gScreens.yesNo = LoadGuiScreen(guiArchive, "YesNo.txt", "YESNO");
+    gScreens.save = LoadGuiScreen(guiArchive, "Save.txt", "SAVE");
+    gScreens.load = LoadGuiScreen(guiArchive, "Load.txt", "LOAD");
+    // Read once: the screen after the ending.
+    gScreens.finish = LoadGuiScreen(guiArchive, "finish.txt", "FINISH");
 }
 
 bool InitGame(const ProgramOptions& options)
 {
-    gMusicOn = !options.noMusic;
-    gSound.on = !options.noSound;
+    gMusicOn = !options.noMusic && gSettings.music;
+    gSound.on = !options.noSound && gSettings.effects;
     // The archives first: without them there is no game to show.
     gRes.guiArchive = OpenRequiredArchive("invstuff.stuff");
     gRes.levelArchive = OpenRequiredArchive("maps_n_levels_n_junk.stuff");
@@ -151,6 +157,7 @@ bool InitGame(const ProgramOptions& options)
         gSound.on = false;
     if (!MusicAvailable())
         gMusicOn = false;
+    Audio().SetVolumes(gSettings.musicVolume, gSettings.effectsVolume);
 
     BuildMenuScreens(*gRes.guiArchive);
     gRes.spriteCache->LoadSpriteSet(gRes.gameFont, 255, "gamefont");

@@ -13,10 +13,8 @@ namespace {
 
 bool IsHeaderKey(std::string_view name)
 {
-    static constexpr std::string_view keys[] = {"map",   "mapp", "level",   "levelfile", "randomsound", "left",
-                                                "right", "up",   "down",    "music",     "tileset",     "itemlist",
-                                                "monsterlist"};
-    return std::find(std::begin(keys), std::end(keys), name) != std::end(keys);
+    const auto keys = HeaderKeys();
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
 bool CreatesObjects(Statement id)
@@ -33,6 +31,7 @@ bool NeedsHero(Statement id)
     case Statement::GiveCash:
     case Statement::GiveItem:
     case Statement::LoseItem:
+    case Statement::EquipItem:
     case Statement::IfHaveItem:
     case Statement::InTown:
     case Statement::Rapids:
@@ -260,6 +259,8 @@ private:
         case Statement::GiveCash:
         case Statement::LoseItem:
             return Numbers(args, 0, 0);
+        case Statement::EquipItem:
+            return Numbers(args, 1, 1);
         case Statement::GiveItem:
             Numbers(args, 1, 1);
             if (args.size() >= 2 && ParseScriptInt(args[1]).value_or(0) == 0)
@@ -362,10 +363,13 @@ private:
             if (!At(args, 5).empty() && !AssignmentParses(args[5], false))
                 Error("condition is not of the form name = value: " + args[5]);
             Member(At(args, 6), ".talk");
-        } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer") {
+        } else if (word == "switch" || word == "magicpuzzle" || word == "person" || word == "dancer" ||
+                   word == "scriptedperson") {
             Sprite(At(args, 1));
             if (word == "switch")
                 Sound(At(args, 7));
+            else if (word != "magicpuzzle")
+                Member(At(args, 5), ".talk");
         } else if (word == "loopingsound") {
             Sound(At(args, 1));
         } else if (word == "money" || word == "healing") {

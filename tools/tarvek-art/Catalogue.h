@@ -67,6 +67,7 @@ void AddSetPieceSheets(std::vector<ArtOutput>& out);
 void AddPuzzleSheets(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
+void AddMenuScreenPictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);
 
 } // namespace tarvek

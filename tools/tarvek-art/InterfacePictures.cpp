@@ -125,6 +125,18 @@ Canvas Letter(const ArtKit& kit, Rng& rng) {
     return c;
 }
 
+// A button of the yes/no prompt: a small panel with its word in grey; lit gold with a thicker rim
+// while the cursor is on it, pressed in while clicked.
+Canvas PromptButton(const ArtKit& kit, const std::string& word, int look) {
+    const int w = 96, h = 36;
+    Canvas c(w, h);
+    DrawPanel(c, 0, 0, w, h, kit.palette, look == 0 ? 2 : 3);
+    const Rgba colour = look == 0 ? kit.palette["stone1"] : look == 1 ? kit.palette["gold0"] : kit.palette["orange1"];
+    const int dy = look == 2 ? 1 : 0;
+    kit.font.drawCentred(c, w / 2, (h - kit.font.height(2)) / 2 + dy, word, 2, colour, kit.palette["ink"]);
+    return c;
+}
+
 ArtOutput Single(std::string name, int w, int h, std::string note, std::function<Canvas(const ArtKit&, Rng&)> draw) {
     return {std::move(name), w, h, 1, 1, "sprite", std::move(note), false, std::move(draw)};
 }
@@ -152,6 +164,14 @@ void AddInterfacePictures(std::vector<ArtOutput>& out) {
     out.push_back(Single("Shadow", 32, 12, "a dithered ground shadow", [](const ArtKit& k, Rng&) { return ShadowBlob(k); }));
     out.push_back(Icon("default", 16, 16, "held-weapon overlay: a glint on the blade", "glint", 1, 1));
     out.push_back(Single("letter", 420, 300, "the monk's letter, drawn centred", Letter));
+    // The yes/no prompt's buttons: as shown, under the cursor, clicked.
+    for (const char* word : {"YES", "NO", "OK"}) {
+        const std::string lower = word == std::string("YES") ? "yes" : word == std::string("NO") ? "no" : "ok";
+        const char* looks[] = {"", "over", "down"};
+        for (int look = 0; look < 3; ++look)
+            out.push_back(Single("prompt" + lower + looks[look], 96, 36, std::string("yes/no prompt button ") + word,
+                                 [word, look](const ArtKit& k, Rng&) { return PromptButton(k, word, look); }));
+    }
 }
 
 } // namespace tarvek

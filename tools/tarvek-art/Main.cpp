@@ -55,6 +55,7 @@ std::vector<ArtOutput> Catalogue() {
     AddSetPieceSheets(out);
     AddPuzzleSheets(out);
     AddInterfacePictures(out);
+    AddMenuScreenPictures(out);
     AddTileSheets(out);
     AddScenes(out);
     return out;

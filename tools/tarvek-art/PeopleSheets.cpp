@@ -27,6 +27,38 @@ ArtOutput Walker(std::string name, std::string look, std::string note, int width
     return o;
 }
 
+// Standing about: the first walk picture of each facing, breathing (the body lifts a pixel on
+// the second half of the cycle). Four pictures per facing, for talkers that stand and wait.
+ArtOutput Idler(std::string name, std::string look, std::string note) {
+    ArtOutput o{name, CellW, CellH, 16, 4, "sprite", std::move(note), true, {}};
+    o.draw = [look](const ArtKit& kit, Rng&) {
+        Sheet sheet(CellW, CellH, 4, 16);
+        const Look& l = FindLook(kit.looks, look);
+        for (int f = 0; f < 4; ++f)
+            for (int i = 0; i < 4; ++i) {
+                Pose p = WalkPose(AllFacings[f], 0, 4, 4);
+                p.bob = i < 2 ? 0 : -1;
+                Canvas c(CellW, CellH);
+                DrawFigure(c, CellW / 2.0, CellH - 2, AllFacings[f], l, p, kit.palette);
+                sheet.put(f * 4 + i, c);
+            }
+        return sheet.canvas();
+    };
+    return o;
+}
+
+// The cat sitting still: its first picture of each facing, four times.
+Canvas CatSitting(const ArtKit& kit) {
+    Sheet sheet(CellW, CellH, 4, 16);
+    for (int f = 0; f < 4; ++f)
+        for (int i = 0; i < 4; ++i) {
+            Canvas c(CellW, CellH);
+            DrawCat(c, CellW / 2.0, CellH - 2, AllFacings[f], 0, kit.palette, 0.85);
+            sheet.put(f * 4 + i, c);
+        }
+    return sheet.canvas();
+}
+
 // The dancer turns through the four facings with her arms going up and down.
 Canvas DancerFrames(const ArtKit& kit) {
     Sheet sheet(CellW, CellH, 4, 16);
@@ -70,6 +102,12 @@ void AddPeopleSheets(std::vector<ArtOutput>& out) {
     out.push_back(Walker("brute", "brute", "a big green brute: 4 walk frames per facing, 48 wide", 48));
     out.push_back({"cat", CellW, CellH, 16, 4, "sprite", "the town's cat: 4 walk frames per facing, feet on the people's line", true,
                    [](const ArtKit& kit, Rng&) { return CatFrames(kit); }});
+    out.push_back(Walker("fisher", "fisher", "the fisherman by the river: 4 walk frames per facing"));
+    out.push_back(Walker("innkeeper", "innkeeper", "the innkeeper: 4 walk frames per facing"));
+    out.push_back(Walker("gossip", "gossip", "the gossip of the square: 4 walk frames per facing"));
+    out.push_back(Idler("man0101-idle", "candleman", "the candle seller waiting at his stall: 4 frames per facing"));
+    out.push_back({"cat-idle", CellW, CellH, 16, 4, "sprite", "the town's cat sitting: 4 frames per facing", true,
+                   [](const ArtKit& kit, Rng&) { return CatSitting(kit); }});
     out.push_back({"dancer", CellW, CellH, 16, 4, "sprite", "a dance cycle of 16 frames, turning through the facings", true,
                    [](const ArtKit& kit, Rng&) { return DancerFrames(kit); }});
 }

@@ -201,15 +201,15 @@ std::vector<StuffEntry> WorldMembers()
 {
     std::vector<StuffEntry> m;
     m.push_back({"game.cfg", Text("320\r\n240\r\nstart\r\nstart\r\n")});
-    m.push_back({"init.lvl", Text("gamewin = false\r\nvisits = 0\r\n")});
+    m.push_back({"init.lvl", Text("gamewin = false\r\nvisits = 0\r\npuzzlesolved = false\r\n")});
     m.push_back({"playerinfo.txt", Text(PlayerInfo())});
     m.push_back({"fixture.Tiles", TileSet()});
     m.push_back({"start.map", StartMap().MapBytes()});
     m.push_back({"start.lvl", Text(LevelScript("start", "left = \"west\"\r\nright = \"east\"\r\nup = \"north\"\r\ndown = \"south\"\r\n",
                                                "inc(visits)\r\nrapids(false)\r\n"))});
     const char* names[] = {"west", "east", "north", "south"};
-    const char* back[] = {"right = \"start\"\r\nleft = \"grave\"\r\n", "left = \"start\"\r\nright = \"win\"\r\n",
-                          "down = \"start\"\r\nup = \"library\"\r\n", "up = \"start\"\r\n"};
+    const char* back[] = {"right = \"start\"\r\nleft = \"grave\"\r\n", "left = \"start\"\r\nright = \"win\"\r\nup = \"gallery\"\r\n",
+                          "down = \"start\"\r\nup = \"library\"\r\n", "up = \"start\"\r\nleft = \"square\"\r\n"};
     for (int i = 0; i < 4; ++i) {
         m.push_back({std::string(names[i]) + ".map", Neighbour(i).MapBytes()});
         // The pool in the south runs as rapids: it carries the hero downstream.

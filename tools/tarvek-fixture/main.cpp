@@ -8,6 +8,11 @@
 //   tarvek-fixture OUTDIR
 
 #include "FixtureHelp.h"
+#include "FixtureItems.h"
+#include "FixturePuzzle.h"
+#include "FixtureScenery.h"
+#include "FixturePeople.h"
+#include "FixtureSaves.h"
 #include "FixtureEvents.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
@@ -265,14 +270,25 @@ int main(int argc, char** argv)
     std::vector<StuffEntry> levels;
     try {
         levels = WorldMembers();
+        AddFixtureItems(out, levels);
+        for (StuffEntry& member : PuzzleMembers())
+            levels.push_back(std::move(member));
         AddEventMembers(levels);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;
     }
-    const std::vector<StuffEntry> gui = GuiMembers();
+    std::vector<StuffEntry> gui = GuiMembers();
+    if (!AddPeople(levels, gui, out, error)) {
+        Write(false, error);
+        return 1;
+    }
+    AddSaveLevelTable(levels);
+    AddSaveScreens(gui);
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
+    if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
+        return 1;
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
               Write(WriteStuffFile(out / "invstuff.stuff", gui, error), error) &&
               Write(WriteStuffFile(out / "sounds.stuff", sounds, error), error) &&
@@ -285,7 +301,7 @@ int main(int argc, char** argv)
               Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
               Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
               Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
-    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites()})
+    for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), PuzzleSprites(), SaveSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
     return ok ? 0 : 1;

@@ -2,7 +2,9 @@
 // the file, the line and what is wrong. Exits 1 when it found a problem, 2 on bad usage.
 
 #include "GuiCheck.h"
+#include "ItemLint.h"
 #include "ScriptLint.h"
+#include "ScriptReference.h"
 #include "media/Stuff.h"
 #include "media/TextLines.h"
 #include "platform/AsciiCase.h"
@@ -25,7 +27,9 @@ const char* kHelp =
     "Checks level scripts for unknown statements, blocks without endif, wrong argument counts,\n"
     "arguments that should be numbers, unknown event words, and the members and files they name.\n"
     "Menu-screen scripts (.txt) are checked for unknown keys, bad values, sections without [END],\n"
-    "names used twice, and (with --data) missing pictures and fonts.\n"
+    "names used twice, and (with --data) missing pictures and fonts. Item files (.itm) are\n"
+    "checked for what the game refuses or changes and for missing pictures and sounds; item\n"
+    "lists (.res) for item files that are not there.\n"
     "\n"
     "  --members DIR  the level archive (a .stuff file, or a folder of its members as loose\n"
     "                 files): scripts, maps and talk files named by the scripts must exist\n"
@@ -36,7 +40,10 @@ const char* kHelp =
     "  --data DIR     the data folder: music, Items, Monsters, Art16 and tile sets must exist.\n"
     "                 Its loose files win over archive members of the same name, as in the\n"
     "                 game; without --members and --sounds its level and sound archives are\n"
-    "                 used, and without SCRIPT every script they and the folder hold is checked.\n"
+    "                 used, and without SCRIPT every script they and the folder hold is checked,\n"
+    "                 and every item file and item list of its Items folder.\n"
+    "  --reference    print the level-script reference (docs/level-scripts.md) made from the\n"
+    "                 game's own statement tables, and check nothing\n"
     "  --werror       warnings count as problems too\n"
     "  --quiet        print errors only\n"
     "  --help         this text\n"
@@ -116,6 +123,7 @@ struct Script {
     std::string shown; // the name in messages
     std::string name;  // the file name, which decides the kind of script
     std::optional<std::vector<std::string>> lines;
+    fs::path file; // item files are read as bytes from here
 };
 
 } // namespace
@@ -155,6 +163,12 @@ int main(int argc, char** argv)
         } else if (arg == "--data") {
             if (!(options.dataDir = value("--data")))
                 return 2;
+        } else if (arg == "--reference") {
+            const ScriptReference ref = MakeScriptReference();
+            for (const std::string& problem : ref.problems)
+                std::fprintf(stderr, "tarvek-lint: %s\n", problem.c_str());
+            std::fputs(ref.markdown.c_str(), stdout);
+            return ref.problems.empty() ? 0 : 1;
         } else if (arg == "--werror") {
             werror = true;
         } else if (arg == "--quiet") {
@@ -192,7 +206,7 @@ int main(int argc, char** argv)
 
     std::vector<Script> toCheck;
     for (const fs::path& path : scripts) {
-        Script s{path.string(), path.filename().string(), std::nullopt};
+        Script s{path.string(), path.filename().string(), std::nullopt, path};
         if (auto bytes = ReadWholeFile(path))
             s.lines = SplitLines(std::span<const uint8_t>(*bytes));
         toCheck.push_back(std::move(s));
@@ -214,20 +228,33 @@ int main(int argc, char** argv)
                     names.end());
         for (const std::string& name : names) {
             const fs::path shown = membersDir ? *membersDir / name : fs::path(name);
-            toCheck.push_back({shown.string(), name, options.members->ReadLines(name)});
+            toCheck.push_back({shown.string(), name, options.members->ReadLines(name), {}});
         }
+        if (options.dataDir)
+            if (const fs::path items = *options.dataDir / "Items"; fs::is_directory(items, ec))
+                for (const std::string& name : ListFiles(items, "*"))
+                    if (IsItemFileName(name) || IsItemListName(name))
+                        toCheck.push_back({(items / name).string(), name, std::nullopt, items / name});
     }
 
     int errors = 0;
     int warnings = 0;
-    for (const Script& script : toCheck) {
+    for (Script& script : toCheck) {
+        std::optional<std::vector<uint8_t>> itemBytes;
+        if (IsItemFileName(script.name) || IsItemListName(script.name)) {
+            itemBytes = ReadWholeFile(script.file);
+            if (itemBytes)
+                script.lines = SplitLines(std::span<const uint8_t>(*itemBytes));
+        }
         if (!script.lines) {
             std::fprintf(stderr, "%s: cannot be read\n", script.shown.c_str());
             ++errors;
             continue;
         }
-        const auto messages = IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
-                                                           : LintScript(script.name, *script.lines, options);
+        const auto messages = IsItemFileName(script.name)   ? LintItemFile(*itemBytes, options)
+                              : IsItemListName(script.name) ? LintItemList(*script.lines, options)
+                              : IsGuiScriptFile(script.name) ? LintGuiFile(*script.lines, options.dataDir)
+                                                             : LintScript(script.name, *script.lines, options);
         for (const LintMessage& message : messages) {
             (message.error ? errors : warnings) += 1;
             if (message.error || !quiet)

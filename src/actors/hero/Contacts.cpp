@@ -247,7 +247,9 @@ void TakeItem(tPlayer& hero, tResource& item)
         give(hero, item.Item, 1);
     else
         LogLine("hero picked up %s (no inventory to take it)", item.Item.Key.c_str());
-    PlaySound(item.Item.FailSound, 0);
+    // An item without a pick-up sound is silent, not a missing file.
+    if (!item.Item.FailSound.empty())
+        PlaySound(item.Item.FailSound, 0);
     const std::string& script = item.Item.PickupScript;
     if (!script.empty() && script != ".iteminfo")
         RunEventScript(script);

@@ -108,13 +108,29 @@ tPlayer::~tPlayer() = default;
 
 void tPlayer::TakeAction(std::unique_ptr<tPlayerAction>& slot, tPlayerAction*& ref, std::unique_ptr<tPlayerAction> made)
 {
-    // The running, requested or previous action may be the one replaced.
+    // The running, requested or previous action may be the one replaced: it stays alive until
+    // the next step begins, and the hero goes back to the walk with the keys on.
     tPlayerAction* old = slot.get();
+    const bool inUse = old && (old == action || old == NewAction || old == LastAction);
+    if (inUse)
+        retired_.push_back(std::move(slot));
     slot = std::move(made);
     ref = slot.get();
-    for (tPlayerAction** p : {&action, &NewAction, &LastAction})
-        if (*p == old && old)
-            *p = *p == action ? DefaultAction : nullptr;
+    if (!inUse)
+        return;
+    // A request for the old action goes to the one that replaces it (none when the slot empties).
+    if (old == NewAction)
+        NewAction = ref;
+    if (old == action) {
+        action = DefaultAction;
+        if (!NewAction)
+            NewAction = DefaultAction;
+        ActionsEnabled = true;
+        CutAnimA = false;
+        CutAnimB = false;
+    }
+    if (LastAction == old)
+        LastAction = nullptr;
 }
 
 void tPlayer::CreateStartActions()
@@ -267,6 +283,7 @@ void tPlayer::OpenDoors(int32_t col, int32_t row)
 
 void tPlayer::calc()
 {
+    retired_.clear();
     if (VinegarTimer < 100 && VinegarTimer > 0) {
         --VinegarTimer;
         if (VinegarTimer == 0) {

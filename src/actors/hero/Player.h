@@ -4,7 +4,9 @@
 // ledges, leaves through the map edges into the neighbouring levels, drags the camera along and
 // draws the status bar.
 
+#include "items/Equipment.h"
 #include "items/ItemRecord.h"
+#include "items/tItemmList.h"
 #include "actors/SpriteSet.h"
 #include "actors/hero/HeroStats.h"
 #include "media/Image.h"
@@ -126,6 +128,22 @@ public:
     void SetUseItem(std::shared_ptr<TItemRecord> item);
     // Frees the item action and its holder after it used its item up.
     void DropItemAction();
+    // The tool slot with the heal magic (item 402) or with an item action (kind 31).
+    void SetToolHealItem(std::shared_ptr<TItemRecord> item);
+    void SetToolUseItem(std::shared_ptr<TItemRecord> item);
+
+    // The inventory and the equipment (HeroEquipment.cpp). BuyItem pays and adds one; GetItem
+    // adds n of the item with that key; DeleteItem takes delta off (or the whole entry) and,
+    // selling, pays the sell price; EquipItem puts the item in its slot or takes it off.
+    bool BuyItem(int32_t id, int32_t price);
+    bool GetItem(std::string_view key, int32_t n);
+    bool DeleteItem(int32_t id, int32_t delta, bool removeAll, bool sell);
+    void EquipItem(int32_t id);
+    // Takes the item out of whatever slot holds it, with its bonus and its action.
+    void Unequip(int32_t id);
+
+    tItemmList PlayerResourceList;
+    TEquipment Equipment;
 
     // Money from scripts and pick-ups, held at the 16-bit limit instead of wrapping.
     void AddGold(int32_t amount);
@@ -261,6 +279,9 @@ private:
     // Owned actions; the references above point into these.
     std::unique_ptr<tPlayerAction> walk_, run_, death_, wait_, hit_, pickUp_, throw_, leap_;
     std::unique_ptr<tPlayerAction> attack_, tool_, heal_, item_, spentItem_;
+    // Equipment actions replaced while running, requested or to be resumed: freed at the start
+    // of the next step, when none of them is in a call.
+    std::vector<std::unique_ptr<tPlayerAction>> retired_;
     std::shared_ptr<tProp> attackProp_, toolProp_, healProp_, itemProp_;
     std::unique_ptr<SpriteSet> gameOver_;
     bool gameOverReleaseSeen_ = false;

@@ -12,6 +12,7 @@
 #include "media/Music.h"
 #include "media/Resources.h"
 #include "media/SoundList.h"
+#include "platform/Joystick.h"
 #include "platform/KeyCodes.h"
 
 #include <algorithm>
@@ -48,9 +49,12 @@ void tPlayer::CheckActions()
     }
     if (ItemScreenRequest) {
         ItemScreenRequest = false;
-        ItemScreenOpened = true;
-        if (auto& open = gHeroHooks().openItemScreen)
+        // Only a screen that opens may turn the hero's equipping to the bell's choice: left set,
+        // every later item would go into the bell.
+        if (auto& open = gHeroHooks().openItemScreen) {
+            ItemScreenOpened = true;
             open(*this);
+        }
     }
     if (Held(kF5)) {
         gDisplay.shakeRequest = true;
@@ -70,8 +74,11 @@ void tPlayer::CheckActions()
         ActionKeyLatch = 0;
         AttackKeyLatch = 0;
     }
-    if (gKeyBuff.lastkey() == vk::Escape) {
+    // A pad's Start stands for Escape; its press waits in the button buffer like the others.
+    const bool padStart = gJoyButtons.count() > 0 && BitSet(kPadStartButton, gJoyButtons.GetLastJoy());
+    if (gKeyBuff.lastkey() == vk::Escape || padStart) {
         gKeyBuff.ClearKey();
+        gJoyButtons.ClearJoy();
         // The menu keeps the ambience flag and pauses the looping sound for the way back.
         if (gHeroHooks().openMainMenu)
             gHeroHooks().openMainMenu();
@@ -99,7 +106,8 @@ void tPlayer::CommandKeys()
     soundKeyHeld_ = soundKey;
     // The pad's inventory press stays in its buffer until the inventory branch takes it, so a
     // step where another action wins does not lose it.
-    const bool joyInventory = gJoyButtons.count() > 0 && BitSet(2, gJoyButtons.GetLastJoy());
+    const bool joyInventory = gJoyButtons.count() > 0 && (BitSet(2, gJoyButtons.GetLastJoy()) ||
+                                                          BitSet(kPadBackButton, gJoyButtons.GetLastJoy()));
     if (liftKey && CanLift && !ActionKeyLatch && !Carrying) {
         ActionKeyLatch = 1;
         CanLift = false;

@@ -1,6 +1,7 @@
 #include "actors/hero/tItemAction.h"
 
 #include "actors/hero/HeroInternal.h"
+#include "levels/text/BookDisplay.h"
 
 namespace tarvek {
 
@@ -20,10 +21,14 @@ void tItemAction::setup()
 void tItemAction::call()
 {
     ++counter;
+    // Held by this action's prop: the record stays while the call runs, even if it leaves the
+    // inventory meanwhile.
     TItemRecord* item = item_ ? item_->Item.get() : nullptr;
     if (counter == 1 && item) {
+        uint16_t& slot = owner.Equipment.ItemSlot;
         switch (item->Category) {
         case kItemText:
+            slot = 0;
             if (auto& show = gHeroHooks().showDialogue)
                 show(item->Text);
             break;
@@ -31,22 +36,31 @@ void tItemAction::call()
             if (item->Count < 1) {
                 usedUp_ = true;
             } else {
+                slot = 0;
                 owner.HitPoints = std::min(owner.HitPoints + item->Power, owner.MaxHitPoints);
                 --item->Count;
             }
             break;
         case kItemMagic:
+            slot = 0;
             if (item->Count > 0) {
                 owner.MagicPoints =
                     static_cast<uint16_t>(std::clamp(owner.MagicPoints + item->Power, 0, std::max(owner.MaxMagicPoints, 0)));
                 --item->Count;
             }
             break;
+        case kItemBook:
+            slot = 0;
+            ShowBook("", item->Book, "bookfont", 20, 2, 35, 10);
+            break;
         case kItemAmmunition:
+            slot = 0;
             if (item->Count > 0) {
-                if (owner.SelectedTool && owner.SelectedTool->Id == item->DamageRange) {
-                    owner.SelectedTool->Ammo += item->Ammo;
+                if (owner.SelectedTool && owner.Equipment.ToolSlot != 0 && owner.SelectedTool->Id == item->DamageRange) {
+                    owner.SelectedTool->Ammo = SaturatingAdd(owner.SelectedTool->Ammo, item->Ammo);
                     owner.SetToolItem(owner.SelectedTool);
+                } else {
+                    owner.PlayerResourceList.AddAmmo(item->DamageRange, item->Ammo);
                 }
                 --item->Count;
             }
@@ -62,9 +76,14 @@ void tItemAction::call()
     ++counter;
     owner.changeaction(owner.DefaultAction);
     owner.ActionsEnabled = true;
-    // Freed by the hero after its action switch, not here while this call still runs.
-    if (usedUp_)
+    // Freed by the hero after its action switch, not here while this call still runs; a spent
+    // item leaves the inventory.
+    if (usedUp_) {
+        const int32_t id = item ? item->Id : 0;
         owner.DropItemAction();
+        if (id != 0)
+            owner.DeleteItem(id, 0, true, false);
+    }
 }
 
 } // namespace tarvek

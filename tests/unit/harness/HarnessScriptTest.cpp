@@ -73,7 +73,7 @@ TEST(HarnessScript, RefusesMistakesWithTheirLine)
         {"\n\njump 3\n", "3: unknown command 'jump'"},
         {"click 1\n", "1: 'click' takes 2 to 3 arguments"},
         {"click 1 2 middle\n", "1: the mouse button is 'right' or left out, not 'middle'"},
-        {"pad button 5\n", "1: pad buttons are 1 to 4"},
+        {"pad button 5\n", "1: pad buttons are 1 to 4, back or start"},
         {"pad stick sideways\n", "1: unknown stick direction 'sideways'"},
         {"expect hero hitpoints ~ 5\n", "1: unknown comparison '~'"},
         {"expect weather sunny\n", "1: unknown expectation 'weather'"},

@@ -37,6 +37,7 @@ TEST(ScriptStatements, RecognitionOrder)
         {"displaybook(t, 1)", Statement::DisplayBook, true, "t, 1)"},
         {"giveitem(key, 1)", Statement::GiveItem, true, "key, 1)"},
         {"loseitem(4)", Statement::LoseItem, true, "4)"},
+        {"equipitem(sword, 12)", Statement::EquipItem, true, "sword, 12)"},
         {"createtalk(x)", Statement::CreateTalk, true, "x)"},
         {"executebuysell()", Statement::ExecuteBuySell, true, ")"},
         {"executebuysell", Statement::ExecuteBuySell, false, ""},
@@ -89,8 +90,8 @@ TEST(ScriptStatements, TableCoversEveryStatementOnce)
         EXPECT_LE(info.maxArgs, kMaxScriptArgs) << info.keyword;
         EXPECT_EQ(FindStatement(info.id)->id, info.id);
     }
-    EXPECT_EQ(keywords.size(), 32u); // 30 entries, three keywords for the creating entry
-    EXPECT_EQ(ids.size(), 30u);
+    EXPECT_EQ(keywords.size(), 33u); // 31 entries, three keywords for the creating entry
+    EXPECT_EQ(ids.size(), 31u);
 }
 
 struct SplitCase {

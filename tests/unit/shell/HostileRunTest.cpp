@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -148,9 +150,62 @@ TEST_F(HostileRun, ASaveOrShotFolderThatIsAFileOrCannotBeWrittenIsRefused)
     EXPECT_TRUE(fs::is_directory(dir_ / "saves" / "new"));
 }
 
+TEST_F(HostileRun, AMissingDataFolderAndAMissingDisplayAreSaidAtTheDoor)
+{
+    ProgramOptions o = Options("wait 50\nquit\n");
+    o.dataDir = (dir_ / "no-such-data").string();
+    EXPECT_EQ(Run(o), 1);
+    EXPECT_NE(stderr_.find("--data " + o.dataDir + " is not a folder"), std::string::npos) << stderr_;
+
+    // A player's run that only finds a display driver that shows nothing stops at once, saying
+    // how to run without a window, instead of playing unseen.
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ProgramOptions player = Options("wait 50\nquit\n");
+    player.headless = false;
+    player.window = true;
+    player.settings = (dir_ / "settings.ini").string();
+    const int status = Run(player);
+    if (old)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(stderr_.find("there is no display to show the game on"), std::string::npos) << stderr_;
+    EXPECT_NE(stderr_.find("--headless"), std::string::npos) << stderr_;
+}
+
+// A frame that asks the system to end the program, then keeps drawing in a loop of its own as
+// the modal displays do: the quit must end it from inside that loop.
+int gModalFrames = 0;
+
+TEST_F(HostileRun, AQuitSignalEndsTheGameEvenInsideAModalLoop)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        ProgramOptions o = Options("wait 100000\nquit\n");
+        o.timeoutMs = 200000;
+        static int sent;
+        sent = signal;
+        const int status = RunGame(o, [] {
+            if (!SetupDisplay(640, 480, false, 1, 16))
+                return false;
+            gGame.screenProc = [] {
+                std::raise(sent);
+                for (gModalFrames = 0; gModalFrames < 100000; ++gModalFrames)
+                    Blank();
+            };
+            return true;
+        });
+        EXPECT_EQ(status, 0) << "a clean end, not a failure";
+        EXPECT_LT(gModalFrames, 10) << "the loop did not run on after the signal";
+        ResetGameGlobals();
+    }
+}
+
 TEST(HostileOptions, EmptyFolderAndFileValuesAreRefused)
 {
-    for (const char* option : {"--data", "--save-dir", "--script", "--record", "--shot-dir"}) {
+    for (const char* option : {"--data", "--save-dir", "--script", "--record", "--shot-dir", "--settings"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{option, ""}, std::vector<std::string>{std::string(option) + "="}}) {
             ParsedOptions parsed = ParseOptions(args);
@@ -160,6 +215,23 @@ TEST(HostileOptions, EmptyFolderAndFileValuesAreRefused)
     ParsedOptions good = ParseOptions({"--shot-dir", "out"});
     EXPECT_EQ(good.error, "");
     EXPECT_EQ(good.options.shotDir, "out");
+}
+
+TEST(ProgramOptionsTest, ShortHelpSettingsFileAndScaleLeftToTheSettings)
+{
+    ParsedOptions help = ParseOptions({"-h"});
+    EXPECT_EQ(help.error, "");
+    EXPECT_TRUE(help.options.help);
+    // After "--" it is a script parameter like any other.
+    ParsedOptions param = ParseOptions({"--", "-h"});
+    EXPECT_FALSE(param.options.help);
+    ASSERT_EQ(param.options.params.size(), 1u);
+    EXPECT_EQ(param.options.params[0], "-h");
+    ParsedOptions plain = ParseOptions({});
+    EXPECT_EQ(plain.options.scale, 0) << "no --scale: the settings file decides";
+    ParsedOptions file = ParseOptions({"--settings", "my.ini", "--scale", "2"});
+    EXPECT_EQ(file.options.settings, "my.ini");
+    EXPECT_EQ(file.options.scale, 2);
 }
 
 } // namespace

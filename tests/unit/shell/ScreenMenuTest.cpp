@@ -101,7 +101,7 @@ TEST_F(ScreenMenu, TheOptionsMenuLeadsBackWithTheMainCursorOnNewGame)
 {
     struct Case {
         std::vector<int32_t> keys;
-    } cases[] = {{{kDown, kDown, kDown, kEnter}}, {{kEscape}}, {{kSpace}}, {{kDown, kSpace}}};
+    } cases[] = {{{kDown, kDown, kEnter}}, {{kEscape}}, {{kSpace}}, {{kDown, kSpace}}};
     for (const Case& c : cases) {
         EnterMainMenu();
         for (int32_t k : {kDown, kDown, kDown, kEnter})
@@ -112,6 +112,17 @@ TEST_F(ScreenMenu, TheOptionsMenuLeadsBackWithTheMainCursorOnNewGame)
         EXPECT_EQ(Screen(), "menu");
         EXPECT_EQ(gShell.menuIndex, 0);
     }
+}
+
+TEST_F(ScreenMenu, TheOptionsMenuSettingsEntryOpensTheSettingsAndComesBack)
+{
+    gGame.screenProc = OptionsMenu;
+    for (int32_t k : {kDown, kDown, kDown, kDown, kEnter})
+        Key(k);
+    EXPECT_EQ(gShell.optionsIndex, 3) << "Settings is the last entry";
+    EXPECT_EQ(Screen(), "settings");
+    Key(kEscape);
+    EXPECT_EQ(Screen(), "options");
 }
 
 TEST_F(ScreenMenu, OptionsCursorMovesOncePerPressOfThePad)

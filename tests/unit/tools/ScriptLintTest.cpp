@@ -144,6 +144,8 @@ TEST_F(LintFixture, EventsAndObjects)
         {"createobj(conditionwarp, cave, 0, 0, 32, 32, 1, 1, lever)",
          "town.lvl:1: error: condition is not of the form name = value: lever"},
         {"createmonster(rat, 1, 2, nothing)", "town.lvl:1: error: member not found: nothing.iteminfo"},
+        {"createobj(person, villager, 1, 2, , nobody, 1, 3)", "town.lvl:1: error: member not found: nobody.talk"},
+        {"createobj(dancer, dancer, 1, 2, , nobody, 4, 1, 3)", "town.lvl:1: error: member not found: nobody.talk"},
         {"changetile(1, 1, 1)", "town.lvl:1: warning: changetile in a level script acts on the level being left"},
         {"createobj(lock, 0, 0, 32, 32, locked, man, 1, candle)",
          "town.lvl:1: error: condition is not of the form name = value: locked"},

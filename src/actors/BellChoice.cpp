@@ -1,0 +1,7 @@
+#include "actors/BellChoice.h"
+
+namespace tarvek {
+
+BellChoice gBellChoice;
+
+} // namespace tarvek
