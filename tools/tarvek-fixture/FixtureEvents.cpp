@@ -21,7 +21,8 @@
 //                  level, an action-key trigger, a sign, a touch message, a trigger on Space,
 //                  a conditional message and an invisible obstacle.
 //   row 12 (y 400): doors under the gates of row 10 and 11 (opened on touch, by owning items, by
-//                  using an item) and two locks.
+//                  using an item) and two locks; then a trigger that gives the hero the armoury's
+//                  pebble and chooses it, and two doors that open to it (owned, used with Shift).
 //
 // "room" holds a whirlpool into "waterroom03" with money under it that the walk must not reach
 // either, and "waterroom03" a fade warp back to the hall. The
@@ -92,7 +93,7 @@ std::vector<uint8_t> RoomMap(int cols, int rows, bool gates)
         set(cols - 1, r, kWall);
     }
     if (gates)
-        for (int c : {4, 8, 12, 16}) {
+        for (int c : {4, 8, 12, 16, 26, 30}) {
             set(c, 10, kGateTop);
             set(c, 11, kGate);
         }
@@ -108,7 +109,7 @@ std::vector<uint8_t> RoomMap(int cols, int rows, bool gates)
 
 std::string Level(std::string_view map, std::string_view body)
 {
-    return "map = \"" + std::string(map) + "\"\r\ntileset = \"hall\"\r\n" + std::string(body);
+    return "map = \"" + std::string(map) + "\"\r\ntileset = \"hall\"\r\nitemlist = \"armoury\"\r\n" + std::string(body);
 }
 
 // Each line is one field or object; the comments say where the scripts find them.
@@ -141,7 +142,10 @@ constexpr std::string_view kHallScript =
     "createwarp(openwith, 384, 336, 416, 400, 7, 0, 0)\r\n"
     "createwarp(useitem, 512, 336, 544, 400, 7)\r\n"
     "createobj(lock, 608, 384, 640, 416, no key, hall, 2, chest)\r\n"
-    "createobj(lock, 704, 384, 736, 416, haskey = yes, hall, 3, chest)\r\n";
+    "createobj(lock, 704, 384, 736, 416, haskey = yes, hall, 3, chest)\r\n"
+    "createwarp(readlevel, x, 768, 384, 800, 416, 0, 0, pebble)\r\n"
+    "createwarp(openwith, 832, 336, 864, 400, 204, 0, 0)\r\n"
+    "createwarp(useitem, 960, 336, 992, 400, 204)\r\n";
 
 } // namespace
 
@@ -166,6 +170,8 @@ void AddEventMembers(std::vector<StuffEntry>& members)
     members.push_back({"ask.readlevel", Text("inc(asks)\r\n")});
     members.push_back({"ring.readlevel", Text("inc(rings)\r\n")});
     members.push_back({"chest.iteminfo", Text("inc(chests)\r\n")});
+    // The armoury's pebble (item 204), given and chosen in the inventory, for the last two doors.
+    members.push_back({"pebble.readlevel", Text("giveitem(pebble, 1)\r\nequipitem(pebble)\r\n")});
     members.push_back({"hall.talk", Text("never shown\r\nthe_hall_speaks\r\nthe_chest_opens\r\nthe_chest_is_locked\r\n")});
     // The variables the hall's scripts count with.
     for (StuffEntry& m : members)
