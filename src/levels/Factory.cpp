@@ -2,8 +2,11 @@
 
 #include "levels/VarList.h"
 #include "levels/World.h"
+#include "levels/events/tBlocker.h"
 #include "levels/events/tConditionTalk.h"
 #include "levels/events/tConditionWarpField.h"
+#include "levels/events/tLock.h"
+#include "levels/events/tTreasure.h"
 #include "levels/events/tWarpField.h"
 #include "platform/Log.h"
 #include "world/Kinds.h"
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace tarvek {
 
@@ -133,6 +137,37 @@ std::unique_ptr<tobj> MakeLoopingSound(Args args)
 
 std::unique_ptr<tobj> MakeNothing(Args) { return nullptr; }
 
+// Money and healing objects placed by a level script: x, y, amount, sprite set.
+constexpr std::string_view kMoneySprite = "$01";
+constexpr std::string_view kHealingSprite = "potione";
+
+std::unique_ptr<tobj> MakeTreasure(uint16_t treasureKind, std::string_view defaultSprite, Args args)
+{
+    const std::string_view sprite = TrimBlanks(ArgText(args, 4));
+    return std::make_unique<tTreasure>(treasureKind, ArgNumber(args, 1), ArgNumber(args, 2), ArgNumber(args, 3),
+                                       std::string(sprite.empty() ? defaultSprite : sprite));
+}
+
+std::unique_ptr<tobj> MakeMoney(Args args) { return MakeTreasure(kind::Money, kMoneySprite, args); }
+std::unique_ptr<tobj> MakeHealing(Args args) { return MakeTreasure(kind::Healing, kHealingSprite, args); }
+
+// A lock: rectangle x1, y1, x2, y2, condition, talk file, entry, script (".iteminfo" is added).
+std::unique_ptr<tobj> MakeLock(Args args)
+{
+    auto lock = std::make_unique<tLock>(ArgNumber(args, 1), ArgNumber(args, 2), ArgNumber(args, 3), ArgNumber(args, 4));
+    lock->Condition = std::string(TrimBlanks(ArgText(args, 5)));
+    lock->TalkFile = std::string(TrimBlanks(ArgText(args, 6)));
+    lock->TalkLine = ArgNumber(args, 7);
+    const std::string_view script = TrimBlanks(ArgText(args, 8));
+    lock->Script = script.empty() ? std::string() : std::string(script) + ".iteminfo";
+    return lock;
+}
+
+std::unique_ptr<tobj> MakeBlocker(Args args)
+{
+    return std::make_unique<tBlocker>(ArgNumber(args, 1), ArgNumber(args, 2), ArgNumber(args, 3), ArgNumber(args, 4));
+}
+
 struct TypeRow {
     std::string_view word;
     std::unique_ptr<tobj> (*make)(Args);
@@ -155,6 +190,12 @@ constexpr std::array kTypeRows{
     TypeRow{"item", MakeNothing},
     TypeRow{"dancer", FromSlot<&FactorySlots::dancer>},
     TypeRow{"scriptedperson", FromSlot<&FactorySlots::scriptedPerson>},
+    // Objects the hero's contacts know that no other word makes: money and healing to pick up,
+    // locks and invisible obstacles.
+    TypeRow{"money", MakeMoney},
+    TypeRow{"healing", MakeHealing},
+    TypeRow{"lock", MakeLock},
+    TypeRow{"blocker", MakeBlocker},
 };
 
 } // namespace
@@ -167,7 +208,18 @@ FactorySlots& gFactorySlots()
 
 std::string_view ArgText(Args args, size_t i) { return i < args.size() ? std::string_view(args[i]) : std::string_view(); }
 
-int32_t ArgNumber(Args args, size_t i) { return ParseScriptInt(TrimBlanks(ArgText(args, i))).value_or(0); }
+int32_t ArgNumber(Args args, size_t i)
+{
+    const std::string_view text = TrimBlanks(ArgText(args, i));
+    if (const std::optional<int32_t> n = ParseScriptInt(text))
+        return *n;
+    // A decimal number too big for 32 bits is the nearest one that fits, not 0 or a wrapped one.
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(!text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+}
 
 std::unique_ptr<tobj> MakeEvent(Args args)
 {

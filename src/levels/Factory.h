@@ -70,7 +70,8 @@ struct FactorySlots {
 
 FactorySlots& gFactorySlots();
 
-// The number in an argument: 0 when it is missing, empty or not a number.
+// The number in an argument: 0 when it is missing, empty or not a number; a decimal number
+// beyond 32 bits saturates.
 int32_t ArgNumber(Args args, size_t i);
 std::string_view ArgText(Args args, size_t i);
 

@@ -60,10 +60,10 @@ constexpr std::array kEventWords = {
     EventWord{"openwith", 108, true},     EventWord{"callending", 113, true},
 };
 
-constexpr std::array<std::string_view, 15> kTypeWords = {
+constexpr std::array<std::string_view, 19> kTypeWords = {
     "magicpuzzle", "bell", "loopingsound", "bridge", "bellinv", "switch", "machine",
     "bigrock", "warp", "conditionwarp", "talk", "person", "item", "dancer",
-    "scriptedperson",
+    "scriptedperson", "money", "healing", "lock", "blocker",
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

@@ -274,6 +274,8 @@ bool tworld::LoadLevel(std::string_view name, int32_t x, int32_t y, uint8_t kind
     PendingMap = std::move(map);
     pendingTiles_ = std::move(tiles);
     QueueStaticImages(statics);
+    // The map's static images belong to the pending level too: a later load drops them with it.
+    pendingQueuedTo_ = Objects.PendingAdditions();
     TransitionKind = kind;
     Player = hero;
     if (ShiftX != x)

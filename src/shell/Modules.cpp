@@ -16,6 +16,7 @@
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
 #include "harness/HarnessHooks.h"
+#include "harness/EventProbe.h"
 #include "harness/HeroProbe.h"
 #include "harness/ItemProbe.h"
 #include "harness/PuzzleProbe.h"
@@ -298,6 +299,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<PuzzleProbe>());
     probe.Add(std::make_unique<SceneryProbe>());
     probe.Add(std::make_unique<MonsterProbe>());
+    probe.Add(std::make_unique<EventProbe>());
 }
 
 } // namespace tarvek

@@ -70,6 +70,11 @@ void tobjlist::RemoveLater(tobj* obj)
     removals_.push_back(obj);
 }
 
+bool tobjlist::RemovalQueued(const tobj* obj) const
+{
+    return obj && std::find(removals_.begin(), removals_.end(), obj) != removals_.end();
+}
+
 void tobjlist::kill(tobj& obj)
 {
     obj.dead_ = true;

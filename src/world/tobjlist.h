@@ -96,6 +96,9 @@ public:
     std::vector<tobj*> Snapshot() const;
     size_t Count() const;
     bool Contains(const tobj* obj) const { return obj && obj->owner_ == this && obj->Alive(); }
+    // Whether a removal of the object was asked for and not yet carried out (a script's killobj
+    // during a walk): a walk that reacts to objects leaves such an object alone.
+    bool RemovalQueued(const tobj* obj) const;
 
     // The addition queue, for a loader that must take back what a failed load queued.
     size_t PendingAdditions() const { return additions_.size(); }

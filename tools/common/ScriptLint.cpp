@@ -373,6 +373,16 @@ private:
                 Member(At(args, 5), ".talk");
         } else if (word == "loopingsound") {
             Sound(At(args, 1));
+        } else if (word == "money" || word == "healing") {
+            Sprite(At(args, 4));
+        } else if (word == "lock") {
+            Rectangle(args, 1);
+            if (!At(args, 5).empty() && At(args, 5) != "no key" && !AssignmentParses(args[5], false))
+                Error("condition is not of the form name = value: " + args[5]);
+            Member(At(args, 6), ".talk");
+            Member(At(args, 8), ".iteminfo");
+        } else if (word == "blocker") {
+            Rectangle(args, 1);
         } else if (std::find(TypeWords().begin(), TypeWords().end(), word) == TypeWords().end()) {
             // An item or monster name: its pick-up or talk script and its talk file.
             Member(At(args, 3), ".iteminfo");

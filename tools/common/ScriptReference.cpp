@@ -118,6 +118,12 @@ constexpr Prose kTypeWordProse[] = {
     {"dancer", "sprite set, x, y, statement, talk file, frame delay, first line, last line", "A dancing person."},
     {"scriptedperson", "sprite set, x, y, statement, talk file, entry, speed, delay, then x, y points",
      "A person who walks the points in turn (and talks like a person)."},
+    {"money", "x, y, amount, sprite set (`$01` when left out)", "Coins to pick up: the amount goes to the purse."},
+    {"healing", "x, y, amount, sprite set (`potione` when left out)",
+     "A healing spring or potion to pick up: the amount goes to the hit points, up to their maximum."},
+    {"lock", "x1, y1, x2, y2, condition or `no key`, talk file, entry, script",
+     "A lock: with the action key its talk line shows; while the condition holds `script.iteminfo` runs and the lock goes."},
+    {"blocker", "x1, y1, x2, y2", "An invisible obstacle: the hero cannot walk into it."},
 };
 
 constexpr Prose kHeaderProse[] = {

@@ -541,6 +541,27 @@ void Lever(Canvas& c, const TilePainter& tp, bool on) {
     PaintPart(c, knob, on ? Ramp(p, "grass0", "grass1", "grass3") : Ramp(p, "red0", "red1", "red2"), p["ink"]);
 }
 
+// The inn's bed, two cells high on the planks: the head board and pillow above, the quilt below.
+void Bed(Canvas& c, const TilePainter& tp, bool head) {
+    const Palette& p = tp.palette();
+    tp.fill(c, 0, 0, Ground::Wood);
+    Canvas frame(T, T), quilt(T, T), pillow(T, T);
+    if (head) {
+        frame.fillRect(3, 4, 26, 28, MaskOn);
+        pillow.fillRect(7, 9, 18, 8, MaskOn);
+        quilt.fillRect(5, 20, 22, 12, MaskOn);
+    } else {
+        frame.fillRect(3, 0, 26, 28, MaskOn);
+        quilt.fillRect(5, 0, 22, 24, MaskOn);
+    }
+    PaintPart(c, frame, Ramp(p, "wood0", "wood1", "wood2"), p["ink"]);
+    PaintPart(c, quilt, Ramp(p, "red0", "red1", "red2"), p["ink"], false);
+    if (head)
+        PaintPart(c, pillow, Ramp(p, "white", "cream", "stone1"), p["ink"]);
+    else
+        for (int x = 6; x < 26; x += 5) c.set(x, 10, p["gold1"]); // the quilt's stitching
+}
+
 // The bell room's six unique floor tiles: a bronze grate of 3 x 2 cells with a ring inlaid.
 void Grate(Canvas& c, const TilePainter& tp, int part) {
     const Palette& p = tp.palette();
@@ -654,6 +675,8 @@ TileLayout IndoorLayout() {
     l.add("pot_held", [](Canvas& c, const TilePainter& tp) { Pot(c, tp, false); });
     l.add("lever_off", [](Canvas& c, const TilePainter& tp) { Lever(c, tp, false); });
     l.add("lever_on", [](Canvas& c, const TilePainter& tp) { Lever(c, tp, true); });
+    l.add("bed_hi", [](Canvas& c, const TilePainter& tp) { Bed(c, tp, true); });
+    l.add("bed_lo", [](Canvas& c, const TilePainter& tp) { Bed(c, tp, false); });
     AddShapeGallery(l, "wall_shape", Ground::Flagstone, Ground::Brick);
     return l;
 }

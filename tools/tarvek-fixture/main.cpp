@@ -14,6 +14,7 @@
 #include "FixturePeople.h"
 #include "FixtureSaves.h"
 #include "FixtureMonsters.h"
+#include "FixtureEvents.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv)
         for (StuffEntry& member : PuzzleMembers())
             levels.push_back(std::move(member));
         AddMonsterFixture(out, levels);
+        AddEventMembers(levels);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvek-fixture: %s\n", e.what());
         return 1;

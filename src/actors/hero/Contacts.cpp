@@ -5,6 +5,8 @@
 #include "levels/Transitions.h"
 #include "levels/events/tConditionTalk.h"
 #include "levels/events/tConditionWarpField.h"
+#include "levels/events/tLock.h"
+#include "levels/events/tTreasure.h"
 #include "levels/events/tWarpField.h"
 #include "media/Display.h"
 #include "platform/Log.h"
@@ -20,6 +22,9 @@ constexpr std::string_view kWhirlpoolLevel = "waterroom03";
 constexpr std::string_view kCiderLevel = "Disco";
 constexpr int32_t kCiderShiftX = -225;
 constexpr uint32_t kSleepMs = 1500;
+
+// Set by a contact that ended the game: the walk stops, the level is done with.
+bool gWalkOver = false;
 
 struct Rect {
     int64_t left, top, right, bottom;
@@ -171,8 +176,10 @@ void HitField(tPlayer& hero, tWarpField& f)
         ShowMessage(hero, f.Target, MessageRoute::Status);
         break;
     case kind::GameEnd:
-        if (auto& end = gHeroHooks().startEnding)
+        if (auto& end = gHeroHooks().startEnding) {
             end();
+            gWalkOver = true;
+        }
         break;
     case kind::ItemDoor: {
         const auto& selected = gHeroHooks().selectedItem;
@@ -249,18 +256,37 @@ void TakeItem(tPlayer& hero, tResource& item)
     ShowTalkLine(hero, item.TalkFile, item.TalkLine, MessageRoute::Status);
 }
 
-void Lock(tPlayer& hero, tobj& lock, ContactFields& fields)
+void Lock(tPlayer& hero, tobj& lock, const std::string& condition, const std::string& talkFile, int32_t talkLine,
+          const std::string& script)
 {
     if (!ActionHeld())
         return;
-    ShowTalkLine(hero, fields.TalkFile, fields.TalkLine, MessageRoute::Status);
-    if (fields.Condition == "no key" || HoldsInLevel(fields.Condition)) {
-        if (fields.Script != ".iteminfo" && !fields.Script.empty())
-            RunEventScript(fields.Script);
+    ShowTalkLine(hero, talkFile, talkLine, MessageRoute::Status);
+    if (condition == "no key" || HoldsInLevel(condition)) {
+        // Copied: the script may load a level, and the lock goes with the old one.
+        if (script != ".iteminfo" && !script.empty())
+            RunEventScript(std::string(script));
         if (tobjlist* objects = WorldObjects())
             objects->RemoveLater(&lock);
     }
     StopForText(hero);
+}
+
+// A money or healing object still to be taken: clears its active flag and gives its amount.
+bool Take(tobj& o, ContactFields* fields, int32_t& amount)
+{
+    if (auto* treasure = dynamic_cast<tTreasure*>(&o)) {
+        if (!treasure->Active)
+            return false;
+        treasure->Active = false;
+        amount = treasure->Amount;
+        return true;
+    }
+    if (!fields || !fields->Active)
+        return false;
+    fields->Active = false;
+    amount = fields->Amount;
+    return true;
 }
 
 bool Blocks(const tPlayer& hero, const tobj& o, bool centred)
@@ -403,18 +429,16 @@ void HitObject(tPlayer& hero, tobj& o)
         }
         return;
     case kind::Healing:
-        if (fields && fields->Active) {
-            fields->Active = false;
+        if (int32_t amount = 0; Take(o, fields, amount)) {
             hero.HitPoints = static_cast<int32_t>(
-                std::min<int64_t>(int64_t{hero.HitPoints} + fields->Amount, std::max(hero.HitPoints, hero.MaxHitPoints)));
+                std::min<int64_t>(int64_t{hero.HitPoints} + amount, std::max(hero.HitPoints, hero.MaxHitPoints)));
             if (objects)
                 objects->RemoveLater(&o);
         }
         return;
     case kind::Money:
-        if (fields && fields->Active) {
-            fields->Active = false;
-            hero.AddGold(fields->Amount);
+        if (int32_t amount = 0; Take(o, fields, amount)) {
+            hero.AddGold(amount);
             if (objects)
                 objects->RemoveLater(&o);
             PlaySound("money.wav", 0);
@@ -429,8 +453,10 @@ void HitObject(tPlayer& hero, tobj& o)
             PutBack(hero);
         return;
     case kind::Lock:
-        if (fields)
-            Lock(hero, o, *fields);
+        if (auto* lock = dynamic_cast<tLock*>(&o))
+            Lock(hero, o, lock->Condition, lock->TalkFile, lock->TalkLine, lock->Script);
+        else if (fields)
+            Lock(hero, o, fields->Condition, fields->TalkFile, fields->TalkLine, fields->Script);
         return;
     default:
         break;
@@ -457,9 +483,10 @@ void CheckContacts(tPlayer& hero)
 
     tobjlist::Hold hold(*objects);
     bool contact = false;
+    gWalkOver = false;
     for (tobj* o : objects->Snapshot()) {
-        // Removed by an earlier contact of this walk.
-        if (o == &hero || !objects->Contains(o))
+        // Removed by an earlier contact of this walk (taken, or killed by its script).
+        if (o == &hero || !objects->Contains(o) || objects->RemovalQueued(o))
             continue;
         auto* field = dynamic_cast<tWarpField*>(o);
         if (o->overlaps(hero)) {
@@ -468,7 +495,7 @@ void CheckContacts(tPlayer& hero)
             if (field)
                 field->HeroInside = true;
             // The contact loaded a level (or the game ended): the walk belongs to the old one.
-            if ((world && world->LevelPending()) || ActiveWorld() != world || !objects->Contains(&hero))
+            if (gWalkOver || (world && world->LevelPending()) || ActiveWorld() != world || !objects->Contains(&hero))
                 return;
         } else if (field) {
             field->HeroInside = false;

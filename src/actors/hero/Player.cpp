@@ -198,8 +198,15 @@ void tPlayer::AddGold(int32_t amount) { Gold = static_cast<uint16_t>(std::clamp<
 void tPlayer::changeaction(tPlayerAction* next)
 {
     Leaping = false;
-    if (next)
-        NewAction = next;
+    if (!next)
+        return;
+    // A hit or a death asked for by a contact waits for the next step to start; the walk's own
+    // request to stand in that step must not undo it (he would be hit again and again while the
+    // hit never begins). Only death replaces a pending hit.
+    const bool pendingHurt = NewAction && (NewAction == HitAction || NewAction == DeathAction);
+    if (pendingHurt && next != DeathAction)
+        return;
+    NewAction = next;
 }
 
 void tPlayer::GainLevel(std::string_view fileName)

@@ -5,10 +5,16 @@
 #include "items/tResource.h"
 #include "levels/StuffBytes.h"
 #include "levels/events/tConditionTalk.h"
+#include "levels/events/tBlocker.h"
 #include "levels/events/tConditionWarpField.h"
+#include "levels/events/tLock.h"
+#include "levels/events/tTreasure.h"
 #include "levels/events/tWarpField.h"
 #include "media/Stuff.h"
 #include "platform/KeyCodes.h"
+
+#include "MapWriter.h"
+#include "TilesWriter.h"
 
 namespace tarvek {
 
@@ -28,6 +34,32 @@ public:
     }
 };
 
+// A level the warps can load: open ground of one tile.
+std::string NextMap()
+{
+    MapData map;
+    map.width = 20;
+    map.height = 15;
+    map.layers[0].assign(size_t{20} * 15, 1);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(WriteMapFile(map, bytes, error)) << error;
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string PlainTiles()
+{
+    TileSetData set;
+    TileRecordData open;
+    open.TileNumber = 1;
+    open.Shape = 1;
+    set.records.push_back(open);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(WriteTilesFile(set, bytes, error)) << error;
+    return {bytes.begin(), bytes.end()};
+}
+
 // Items the hero owns, for the doors that open to owned items.
 class OwnedItems : public ScriptPart {
 public:
@@ -42,7 +74,10 @@ protected:
         HeroFixture::SetUp();
         // Scripts of the level archive: each adds 5 experience points, so runs can be counted.
         archive_ = tStuff::FromBytes(StuffBytes({{"trap.readlevel", "addexp(5)\n"},
-                                                 {"lock.iteminfo", "addexp(100)\n"}}),
+                                                 {"lock.iteminfo", "addexp(100)\n"},
+                                                 {"next.lvl", "map = \"next\"\ntileset = \"plain\"\n"},
+                                                 {"next.map", NextMap()},
+                                                 {"plain.Tiles", PlainTiles()}}),
                                      "levels.stuff");
         InstallWorld(std::make_unique<LevelWorld>(archive_.get(), std::span<const std::string>{}));
         world = ActiveWorld();
@@ -151,6 +186,22 @@ TEST_F(Contacts, MissilesAndHurtFields)
     EXPECT_EQ(hero->HitPoints, 0);
     EXPECT_TRUE(gSession.heroDead);
     EXPECT_EQ(hero->NewAction, hero->DeathAction);
+}
+
+// The hero stopping on a damaging field: his walk's own request to stand must not undo the hit,
+// or the field would hurt him again in each of the next steps.
+TEST_F(Contacts, StoppingOnAHurtFieldHurtsOnce)
+{
+    Hold(vk::Right);
+    Step(2);
+    tWarpField& field = Field(kind::HurtField);
+    field.PointX = 3;
+    const int32_t hp = hero->HitPoints;
+    Step(1); // hit while walking
+    Release(vk::Right);
+    Step(8); // stopped: the walk asks to stand
+    EXPECT_EQ(hero->HitPoints, hp - 3);
+    EXPECT_EQ(hero->action, hero->HitAction);
 }
 
 TEST_F(Contacts, MessagesAndSigns)
@@ -301,6 +352,90 @@ TEST_F(Contacts, MoneyHealingAndItems)
     EXPECT_EQ(given.size(), 1U);
 }
 
+// The money, healing, lock and blocker objects that level scripts place.
+TEST_F(Contacts, PlacedMoneyHealingLocksAndBlockers)
+{
+    hero->Gold = 65000;
+    tTreasure& coins = Put(std::make_unique<tTreasure>(kind::Money, hero->x, hero->y, 400, ""));
+    tTreasure& more = Put(std::make_unique<tTreasure>(kind::Money, hero->x + 4, hero->y, INT32_MAX, ""));
+    Touch();
+    Touch();
+    EXPECT_EQ(hero->Gold, 65535) << "16 bits, saturating";
+    EXPECT_FALSE(Present(&coins));
+    EXPECT_FALSE(Present(&more));
+
+    hero->HitPoints = 3;
+    tTreasure& spring = Put(std::make_unique<tTreasure>(kind::Healing, hero->x, hero->y, 5, ""));
+    Touch();
+    Touch();
+    EXPECT_EQ(hero->HitPoints, 8) << "taken once";
+    EXPECT_FALSE(Present(&spring));
+
+    tLock& lock = Put(std::make_unique<tLock>(hero->x - 10, hero->y - 10, hero->x + 10, hero->y + 10));
+    lock.Condition = "gotkey = true";
+    lock.TalkFile = "locks";
+    lock.TalkLine = 4;
+    lock.Script = "lock.iteminfo";
+    Hold(vk::Space);
+    Touch();
+    EXPECT_EQ(hero->MessageText, "locks#4");
+    EXPECT_TRUE(Present(&lock));
+    world->Vars.Assign("gotkey = true");
+    Touch();
+    EXPECT_FALSE(Present(&lock));
+    EXPECT_EQ(hero->Experience, 100);
+
+    hero->OldX = hero->x - 4;
+    hero->OldY = hero->y;
+    Put(std::make_unique<tBlocker>(hero->x, hero->y - 8, hero->x + 16, hero->y + 8));
+    Touch();
+    EXPECT_EQ(hero->x, hero->OldX);
+}
+
+// Rectangles of any corner order, of no size, of the whole 32-bit range or far off the map, and
+// numbers at their limits: touched by the absolute-value rule or never, and nothing wraps.
+TEST_F(Contacts, OddRectanglesAndNumbersAtTheirLimits)
+{
+    const int32_t hx = hero->x, hy = hero->y;
+    struct Case {
+        int32_t x1, y1, x2, y2;
+        bool touches;
+    };
+    const Case cases[] = {
+        {hx + 10, hy + 10, hx - 10, hy - 10, true}, // right to left, bottom to top
+        {hx, hy, hx, hy, true},                     // no size, on the hero's centre
+        {hx + 100, hy, hx + 100, hy, false},        // no size, away from him
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, true},
+        {INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX, false},
+        {-100000, -100000, -99000, -99000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " " + std::to_string(c.x2) + "," +
+                     std::to_string(c.y2));
+        auto sign = std::make_unique<tWarpField>(kind::TouchMessage, c.x1, c.y1, c.x2, c.y2);
+        sign->Target = "here";
+        tWarpField& field = Put(std::move(sign));
+        hero->MessageShown = false;
+        Touch();
+        EXPECT_EQ(hero->MessageShown, c.touches);
+        // A door field off the map opens nothing and does not crash.
+        auto door = std::make_unique<tWarpField>(kind::TouchDoor, c.x1, c.y1, c.x2, c.y2);
+        tWarpField& d = Put(std::move(door));
+        Touch();
+        world->Objects.RemoveLater(&field);
+        world->Objects.RemoveLater(&d);
+        world->Objects.FlushRemovals();
+    }
+
+    // The largest damage a script can write takes the hero to 0, not round to health.
+    tWarpField& hurt = Field(kind::HurtField);
+    hurt.PointX = INT32_MAX;
+    hero->canBeHit = true;
+    Touch();
+    EXPECT_EQ(hero->HitPoints, 0);
+    EXPECT_TRUE(gSession.heroDead);
+}
+
 TEST_F(Contacts, BlockersPutTheHeroBack)
 {
     for (uint16_t k : {kind::Blocker, kind::ItemBlocker}) {
@@ -405,6 +540,18 @@ TEST_F(Contacts, TriggersFireOncePerEntryAndPerPress)
     Touch();
     Touch();
     EXPECT_EQ(hero->Experience, 25);
+    world->Objects.RemoveLater(&spacewarp);
+    world->Objects.FlushRemovals();
+    Release(vk::Space);
+
+    // A one-shot trigger over a still picture of the map (a kind no contact handles, which
+    // clears the event-fired flag every step): still once, not every step.
+    Put(std::make_unique<Pickup>(0, hero->x, hero->y));
+    tWarpField& overPicture = Field(kind::OneShotScript);
+    overPicture.Message = "trap";
+    for (int step = 0; step < 10; ++step)
+        Touch();
+    EXPECT_EQ(hero->Experience, 30);
 }
 
 TEST_F(Contacts, WarpsToMissingLevelsLeaveTheHero)
@@ -434,14 +581,47 @@ TEST_F(Contacts, WarpsToMissingLevelsLeaveTheHero)
 
 TEST_F(Contacts, EndOfTheGameAndUnhandledKinds)
 {
-    Field(kind::GameEnd);
+    tWarpField& end = Field(kind::GameEnd);
+    // Behind the end in the walk: the game is over before it is reached.
+    tTreasure& coins = Put(std::make_unique<tTreasure>(kind::Money, hero->x, hero->y, 9, ""));
     Touch();
     EXPECT_EQ(endingStarted, 1);
+    EXPECT_EQ(hero->Gold, 0);
+    EXPECT_TRUE(coins.Active);
+    world->Objects.RemoveLater(&coins);
+    world->Objects.RemoveLater(&end);
+    world->Objects.FlushRemovals();
     hero->EventFired = true;
     Pickup& statue = Put(std::make_unique<Pickup>(4242, hero->x, hero->y));
     Touch();
     EXPECT_FALSE(hero->EventFired);
     (void)statue;
+}
+
+// A warp that loads a level ends the walk: an attack of the old level lying behind it in the
+// list (not a level object, so it lives until the switch) must not hurt the hero any more, in
+// this step or while the switch is pending.
+TEST_F(Contacts, AWarpEndsTheWalkOverTheOldLevel)
+{
+    for (uint16_t k : {kind::Warp, kind::WarpPlain}) {
+        SCOPED_TRACE(k);
+        tWarpField& warp = Field(k);
+        warp.Target = "next";
+        warp.PointX = 40;
+        warp.PointY = 50;
+        Pickup& attack = Put(std::make_unique<Pickup>(kind::MonsterHit, hero->x, hero->y));
+        attack.Damage = 10;
+        const int32_t hp = hero->HitPoints;
+        Touch();
+        EXPECT_TRUE(world->LevelPending());
+        EXPECT_TRUE(world->TeleportPending);
+        EXPECT_EQ(world->TeleportX, 40);
+        Touch();
+        EXPECT_EQ(hero->HitPoints, hp);
+        world->SwitchLevel();
+        EXPECT_FALSE(Present(&attack));
+        EXPECT_EQ(hero->x, 40);
+    }
 }
 
 TEST_F(Contacts, WalkStopsAtAContactThatLoadsALevel)

@@ -3,6 +3,8 @@
 #include "levels/World.h"
 #include "levels/events/tConditionTalk.h"
 #include "levels/events/tConditionWarpField.h"
+#include "levels/events/tLock.h"
+#include "levels/events/tTreasure.h"
 #include "levels/events/tWarpField.h"
 #include "world/Kinds.h"
 #include "world/TMapp.h"
@@ -294,6 +296,89 @@ TEST_F(Factory, ItemNameThenMonsterName)
     EXPECT_TRUE(Create(CreateHow::MonsterPopup, "key, 1, 2").size() == 1U);
     world.Objects.ClearAll();
     EXPECT_TRUE(Create(CreateHow::ItemPopup, "rat, 1, 2").empty());
+}
+
+// monsterpopup holds its monster in the start behaviour; createmonster and createperson do not.
+TEST_F(Factory, MonsterPopupForceStartsItsMonster)
+{
+    std::vector<MonsterStart> monsters;
+    gFactorySlots().monster = [&monsters](const MonsterStart& s) -> std::unique_ptr<tobj> {
+        monsters.push_back(s);
+        return std::make_unique<tobj>();
+    };
+    Create(CreateHow::MonsterPopup, "rat, 1, 2");
+    Create(CreateHow::ByType, "rat, 1, 2");
+    Create(CreateHow::Person, "rat, 1, 2, , t, 1, 2");
+    ASSERT_EQ(monsters.size(), 3U);
+    EXPECT_TRUE(monsters[0].popup);
+    EXPECT_FALSE(monsters[1].popup);
+    EXPECT_FALSE(monsters[2].popup);
+}
+
+// The words for what the contacts handle and nothing else makes: money, healing, locks and
+// invisible obstacles.
+TEST_F(Factory, MoneyHealingLocksAndBlockers)
+{
+    auto one = [&](const std::string& line) -> tobj* {
+        world.Objects.ClearAll();
+        const std::vector<tobj*> made = Create(CreateHow::ByType, line);
+        return made.size() == 1 ? made[0] : nullptr;
+    };
+    auto* money = dynamic_cast<tTreasure*>(one("money, 100, 120, 25"));
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->kind, kind::Money);
+    EXPECT_EQ(money->x, 100);
+    EXPECT_EQ(money->y, 120);
+    EXPECT_EQ(money->Amount, 25);
+    EXPECT_TRUE(money->Active);
+    EXPECT_TRUE(money->levelObject);
+    auto* heal = dynamic_cast<tTreasure*>(one("healing, 10, 20, 15, spring"));
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(heal->kind, kind::Healing);
+    EXPECT_EQ(heal->Amount, 15);
+    EXPECT_GT(heal->width, 0) << "an object without pictures is still touched";
+
+    auto* lock = dynamic_cast<tLock*>(one("lock, 64, 0, 0, 32, chest = open, inn, 3, chest"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->kind, kind::Lock);
+    EXPECT_EQ(lock->x, 32);
+    EXPECT_EQ(lock->y, 16);
+    EXPECT_EQ(lock->width, 64);
+    EXPECT_EQ(lock->Condition, "chest=open"); // Split drops the blanks
+    EXPECT_EQ(lock->TalkFile, "inn");
+    EXPECT_EQ(lock->TalkLine, 3);
+    EXPECT_EQ(lock->Script, "chest.iteminfo");
+    lock = dynamic_cast<tLock*>(one("lock, 0, 0, 8, 8, nokey"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->Script.empty());
+
+    tobj* block = one("blocker, 40, 40, 0, 0");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->kind, kind::ItemBlocker);
+    EXPECT_EQ(block->x, 20);
+    EXPECT_EQ(block->width, 40);
+}
+
+// Script numbers beyond 32 bits come out as the nearest that fits; counters as the nearest
+// 16-bit one; words stay 0.
+TEST_F(Factory, NumbersBeyondTheirWidthSaturate)
+{
+    const std::vector<std::string> args{"x", "99999999999", "-99999999999", "2147483647", "abc", "12x", "", "-"};
+    EXPECT_EQ(ArgNumber(args, 1), INT32_MAX);
+    EXPECT_EQ(ArgNumber(args, 2), INT32_MIN);
+    EXPECT_EQ(ArgNumber(args, 3), INT32_MAX);
+    EXPECT_EQ(ArgNumber(args, 4), 0);
+    EXPECT_EQ(ArgNumber(args, 5), 0);
+    EXPECT_EQ(ArgNumber(args, 6), 0);
+    EXPECT_EQ(ArgNumber(args, 7), 0);
+    EXPECT_EQ(ArgNumber(args, 9), 0);
+    auto* hurt = dynamic_cast<tWarpField*>(Create(CreateHow::Event, "readlevel, x, 0, 0, 4, 4, 99999999999, 0, s, 70000").at(0));
+    ASSERT_NE(hurt, nullptr);
+    EXPECT_EQ(hurt->PointX, INT32_MAX);
+    EXPECT_EQ(hurt->Counter, INT16_MAX);
+    auto* money = dynamic_cast<tTreasure*>(Create(CreateHow::ByType, "money, 1, 1, 99999999999").at(0));
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->Amount, INT32_MAX);
 }
 
 TEST_F(Factory, LevelScriptsQueueEventScriptsPlaceAtOnce)

@@ -213,3 +213,35 @@ TEST_F(WorldTest, TheSwitchClearsTheCiderFlagOnlyWhenALevelWasOnScreen)
 } // namespace
 
 } // namespace tarvek
+
+namespace tarvek {
+namespace {
+
+// A warp and a trigger touched in one step: the first level's map images must not join the
+// level that replaced it, and the second level's images must.
+TEST_F(WorldTest, ALaterLoadDropsTheStaticImagesOfTheEarlierOne)
+{
+    std::vector<uint16_t> objects(size_t{20} * 15, 0);
+    objects[3 + 2 * 20] = 12;
+    objects[5 + 2 * 20] = 13;
+    Member("deco.map", MapBytes(true, 20, 15, 1, objects));
+    Level("deco", "map = \"deco\"\ntileset = \"common\"");
+    Level("plain", "map = \"b\"");
+    tworld& w = WorldOnA();
+    gLevelHooks().makeStaticImage = [](int32_t x, int32_t y, int32_t, int32_t, int32_t) -> std::unique_ptr<tobj> {
+        return std::make_unique<Probe>(x + 16, y + 16, 0);
+    };
+    ASSERT_TRUE(w.LoadLevel("deco", 0, 0, 0, nullptr, false));
+    ASSERT_EQ(w.Objects.PendingAdditions(), 2u);
+    ASSERT_TRUE(w.LoadLevel("plain", 0, 0, 0, nullptr, false));
+    EXPECT_EQ(w.Objects.PendingAdditions(), 0u);
+    // And back: the images of the level that wins are kept, once.
+    ASSERT_TRUE(w.LoadLevel("deco", 0, 0, 0, nullptr, false));
+    ASSERT_TRUE(w.LoadLevel("deco", 0, 0, 0, nullptr, false));
+    EXPECT_EQ(w.Objects.PendingAdditions(), 2u);
+    w.SwitchLevel();
+    EXPECT_EQ(w.Objects.Count(), 2u);
+}
+
+} // namespace
+} // namespace tarvek

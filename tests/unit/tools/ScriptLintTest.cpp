@@ -147,7 +147,15 @@ TEST_F(LintFixture, EventsAndObjects)
         {"createobj(person, villager, 1, 2, , nobody, 1, 3)", "town.lvl:1: error: member not found: nobody.talk"},
         {"createobj(dancer, dancer, 1, 2, , nobody, 4, 1, 3)", "town.lvl:1: error: member not found: nobody.talk"},
         {"changetile(1, 1, 1)", "town.lvl:1: warning: changetile in a level script acts on the level being left"},
+        {"createobj(lock, 0, 0, 32, 32, locked, man, 1, candle)",
+         "town.lvl:1: error: condition is not of the form name = value: locked"},
+        {"createobj(lock, 0, 0, 32, 32, no key, man, 1, gone)", "town.lvl:1: error: member not found: gone.iteminfo"},
+        {"createobj(blocker, 32, 0, 0, 32)",
+         "town.lvl:1: warning: rectangle corners should run from top left to bottom right"},
     };
+    // The amounts of money and healing are no script names.
+    EXPECT_TRUE(Messages("town.lvl", "createobj(money, 1, 2, 30)\ncreateobj(healing, 1, 2, 5)", options).empty());
+    EXPECT_TRUE(Messages("town.lvl", "createobj(lock, 0, 0, 32, 32, key = 1, man, 1, candle)", options).empty());
     for (const auto& c : cases)
         EXPECT_EQ(Messages("town.lvl", c.script, options), std::vector<std::string>{c.message}) << c.script;
 }
