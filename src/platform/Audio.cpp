@@ -90,7 +90,11 @@ public:
             LogLine("no sound: %s", SDL_GetError());
             return false;
         }
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // SDL lets the device drain for two buffers' time when it closes. Nobody hears the dummy
+        // device of a headless run, so its buffers are short and a run does not end waiting 46 ms.
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const int chunk = driver && std::strcmp(driver, "dummy") == 0 ? kHeadlessChunk : kChunk;
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, chunk) != 0) {
             LogLine("no sound device: %s", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
@@ -279,6 +283,9 @@ public:
 
 private:
     static constexpr int kChannels = 32;
+    // Frames per device buffer: about 23 ms at 44.1 kHz; 256 frames drain in 10 ms.
+    static constexpr int kChunk = 1024;
+    static constexpr int kHeadlessChunk = 256;
     static constexpr int kMaxChannels = 256;
     static constexpr int32_t kMinRate = 100;
     // Far above any tune; a bigger file is no music.
