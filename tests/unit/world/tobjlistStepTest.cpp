@@ -75,27 +75,35 @@ TEST(WorldStep, HeroLookupFollowsTheList)
 }
 
 // The sort against its rule (equal y reversed, the rest ascending) over random steps of moving
-// objects, with runs of equal y.
+// objects, with runs of equal y: a few jitter (the insertion path), all jump anywhere, or a crowd
+// swaps between two lines each step (both past the insertion budget, so the merge path).
 TEST(WorldStep, SortMatchesTheRuleOverManySteps)
 {
-    for (bool reverse : {true, false}) {
-        tobjlist list;
-        list.reverseEqualY = reverse;
-        std::mt19937 rng(reverse ? 3 : 4);
-        for (int i = 0; i < 300; ++i)
-            list.Add(std::make_unique<tobj>())->y = static_cast<int32_t>(rng() % 40);
-        for (int step = 0; step < 30; ++step) {
-            std::vector<tobj*> want = list.Snapshot();
-            if (reverse)
-                std::reverse(want.begin(), want.end());
-            std::stable_sort(want.begin(), want.end(), [](const tobj* l, const tobj* r) { return l->y < r->y; });
-            list.SortByY();
-            ASSERT_EQ(list.Snapshot(), want) << "step " << step;
-            for (tobj* o : list.Snapshot())
-                if (rng() % 4 == 0)
-                    o->y += static_cast<int32_t>(rng() % 5) - 2;
+    enum class Move { Jitter, Jump, Crowd };
+    for (bool reverse : {true, false})
+        for (Move move : {Move::Jitter, Move::Jump, Move::Crowd}) {
+            tobjlist list;
+            list.reverseEqualY = reverse;
+            std::mt19937 rng(reverse ? 3 : 4);
+            for (int i = 0; i < 300; ++i)
+                list.Add(std::make_unique<tobj>())->y = static_cast<int32_t>(rng() % 40);
+            for (int step = 0; step < 30; ++step) {
+                std::vector<tobj*> want = list.Snapshot();
+                if (reverse)
+                    std::reverse(want.begin(), want.end());
+                std::stable_sort(want.begin(), want.end(), [](const tobj* l, const tobj* r) { return l->y < r->y; });
+                list.SortByY();
+                ASSERT_EQ(list.Snapshot(), want) << "step " << step << " move " << static_cast<int>(move);
+                for (tobj* o : list.Snapshot()) {
+                    if (move == Move::Jitter && rng() % 4 == 0)
+                        o->y += static_cast<int32_t>(rng() % 5) - 2;
+                    else if (move == Move::Jump)
+                        o->y = static_cast<int32_t>(rng() % 40);
+                    else if (move == Move::Crowd && o->y >= 20)
+                        o->y = o->y == 20 ? 22 : 20;
+                }
+            }
         }
-    }
 }
 
 } // namespace
