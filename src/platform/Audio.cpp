@@ -58,6 +58,20 @@ namespace {
 
 std::atomic<int32_t> gDeviceChannels{2};
 
+// The game asks the device for this rate; it nearly always gets it.
+constexpr int kDeviceRate = 44100;
+
+// Loading for kDeviceRate, not yet taken by a device.
+std::unique_ptr<MidiSynth> gPreparedSynth;
+
+std::unique_ptr<MidiSynth> SynthFor(const fs::path& font, int32_t rate)
+{
+    if (gPreparedSynth && gPreparedSynth->Rate() == rate && gPreparedSynth->SoundFont() == font)
+        return std::move(gPreparedSynth);
+    gPreparedSynth.reset();
+    return std::make_unique<MidiSynth>(font, rate);
+}
+
 // The mixer's music hook: the synthesiser's samples stand in for a loaded Mix_Music.
 void SDLCALL MixMusic(void* user, Uint8* stream, int length)
 {
@@ -94,7 +108,7 @@ public:
         // device of a headless run, so its buffers are short and a run does not end waiting 46 ms.
         const char* driver = SDL_GetCurrentAudioDriver();
         const int chunk = driver && std::strcmp(driver, "dummy") == 0 ? kHeadlessChunk : kChunk;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, chunk) != 0) {
+        if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, chunk) != 0) {
             LogLine("no sound device: %s", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
@@ -111,7 +125,7 @@ public:
         // The synthesiser writes 16-bit samples; the mixer was asked for them and keeps the format.
         if (const fs::path font = FindSoundFont(); !font.empty() && format == AUDIO_S16SYS) {
             gDeviceChannels.store(channels);
-            synth_ = std::make_unique<MidiSynth>(font, rate);
+            synth_ = SynthFor(font, rate);
             Mix_HookMusic(&MixMusic, synth_.get());
         }
         open_ = true;
@@ -364,5 +378,15 @@ AudioBackend* gInstalled = nullptr;
 AudioBackend& Audio() { return gInstalled ? *gInstalled : SdlBackend(); }
 
 void SetAudioBackend(AudioBackend* backend) { gInstalled = backend; }
+
+void PrepareSynth()
+{
+    if (gPreparedSynth)
+        return;
+    if (const fs::path font = FindSoundFont(); !font.empty())
+        gPreparedSynth = std::make_unique<MidiSynth>(font, kDeviceRate);
+}
+
+void DropPreparedSynth() { gPreparedSynth.reset(); }
 
 } // namespace tarvek
