@@ -2,23 +2,37 @@
 // memory: the level script (with its music name and ambient sounds, as the demo's levels have),
 // the map and the tile set read and checked (LoadLevel), and the same followed by the switch that
 // puts the level on screen. Each is set against a plain memcpy of the same bytes, measured in the
-// same run. Playing the tune and the first ambient sound belong to the sound system's own cases.
+// same run.
+//
+// Then the switch as the game makes it on the built demo data (build/data, skipped without it):
+// the town and the first field in turn, each read from the level archive with its script, map
+// and tile set, its tune started on the sound device (SDL's dummy driver unless SDL_AUDIODRIVER
+// says otherwise) while the other's still plays, and its first ambient sound played. Every
+// switch changes the tune; it should stay within 5 ms.
 
 #include "MapWriter.h"
 #include "StuffWriter.h"
 #include "TilesWriter.h"
 #include "levels/World.h"
+#include "media/Ambient.h"
+#include "media/Music.h"
 #include "media/Presenter.h"
+#include "media/SoundList.h"
 #include "media/Stuff.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tarvek;
@@ -176,9 +190,97 @@ void LoadAndSwitch(benchmark::State& state)
     state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / b.memcpyNs;
 }
 
+struct DemoBench {
+    std::unique_ptr<tStuff> archive;
+    std::unique_ptr<tworld> world;
+    std::string skipped; // why nothing is measured, or empty
+
+    DemoBench()
+    {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        // build/bench/this -> build/data
+        const fs::path data = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "data";
+        if (ec || !fs::exists(data / "maps_n_levels_n_junk.stuff", ec)) {
+            skipped = "no build/data: build the demo data first";
+            return;
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SetDataDir(data);
+        archive = tStuff::OpenData("maps_n_levels_n_junk.stuff");
+        gSound.on = true;
+        gSound.available = SetupSound();
+        gMusicOn = gSound.available && Audio().MidiAvailable();
+        if (!archive || !gMusicOn) {
+            skipped = "no sound device or no General MIDI sound font";
+            return;
+        }
+        gSoundList = std::make_unique<tsoundlist>("sounds.stuff");
+        world = std::make_unique<tworld>(archive.get());
+        // The first tune waits for the sound font; the game's does so on the title screen.
+        Switch("field01");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+
+    ~DemoBench()
+    {
+        world.reset();
+        StopMusic();
+        gSoundList.reset();
+        ReleaseSound();
+    }
+
+    bool Switch(const char* level)
+    {
+        const bool loaded = world->LoadLevel(level, 0, 0, TransitionNone, nullptr, false);
+        world->SwitchLevel();
+        if (!gAmbient.list.empty())
+            PlaySound(gAmbient.list.front(), 0);
+        return loaded && MusicPlaying();
+    }
+};
+
+DemoBench& TheDemo()
+{
+    static DemoBench demo;
+    return demo;
+}
+
+void DemoLevelSwitch(benchmark::State& state)
+{
+    DemoBench& d = TheDemo();
+    if (!d.skipped.empty()) {
+        state.SkipWithError(d.skipped.c_str());
+        return;
+    }
+    double totalNs = 0;
+    double worstNs = 0;
+    bool town = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = d.Switch(town ? "town" : "field01");
+        const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        totalNs += ns;
+        worstNs = std::max(worstNs, ns);
+        if (!ok) {
+            state.SkipWithError("a demo level did not load or its tune does not play");
+            break;
+        }
+        // Let the audio thread pull a few buffers of the new tune and the sound before the next.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        town = !town;
+    }
+    state.counters["ms"] = totalNs / static_cast<double>(state.iterations()) / 1e6;
+    state.counters["worst_ms"] = worstNs / 1e6;
+    state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / TheBench().memcpyNs;
+}
+
 BENCHMARK(ReferenceMemcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadAndSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DemoLevelSwitch)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 } // namespace
 

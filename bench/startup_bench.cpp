@@ -45,12 +45,13 @@ bool Built()
     return true;
 }
 
-// The first present moves the virtual clock on, so the wait ends at the first frame.
+// The title starts at the first refresh of the virtual clock and shows its first picture at the
+// next one, 33 ms of game time after the start: the wait ends just after that frame.
 const fs::path& OneFrameScript()
 {
     static const fs::path path = [] {
         fs::path p = fs::temp_directory_path() / ("tarvek-startup-" + std::to_string(::getpid()) + ".script");
-        std::ofstream(p) << "wait 1\nexpect screen title\nquit\n";
+        std::ofstream(p) << "wait 40\nexpect screen title\nquit\n";
         return p;
     }();
     return path;

@@ -15,7 +15,9 @@ namespace tarvek {
 namespace {
 
 // The directory as stored, or nothing when the header or the directory does not fit the bytes.
-std::optional<std::vector<StuffMember>> ReadDirectory(std::span<const uint8_t> bytes, const std::string& archiveName)
+// The bytes are the archive's start, at least its header and directory; fileSize is its length.
+std::optional<std::vector<StuffMember>> ReadDirectory(std::span<const uint8_t> bytes, int64_t fileSize,
+                                                      const std::string& archiveName)
 {
     ByteReader reader(bytes);
     std::string magic;
@@ -29,7 +31,6 @@ std::optional<std::vector<StuffMember>> ReadDirectory(std::span<const uint8_t> b
         return std::nullopt;
     }
     const int64_t dataStart = static_cast<int64_t>(tStuff::HeaderSize) + int64_t{count} * int64_t{tStuff::EntrySize};
-    const int64_t fileSize = static_cast<int64_t>(bytes.size());
     std::vector<StuffMember> members(static_cast<size_t>(count));
     for (auto& member : members) {
         std::span<const uint8_t> field;
@@ -47,6 +48,7 @@ std::optional<std::vector<StuffMember>> ReadDirectory(std::span<const uint8_t> b
     }
     return members;
 }
+
 
 }
 
@@ -67,18 +69,48 @@ tStuff::tStuff(std::vector<uint8_t> bytes, std::string archiveName, std::vector<
 
 std::unique_ptr<tStuff> tStuff::FromBytes(std::vector<uint8_t> bytes, std::string archiveName)
 {
-    auto members = ReadDirectory(bytes, archiveName);
+    auto members = ReadDirectory(bytes, static_cast<int64_t>(bytes.size()), archiveName);
     if (!members)
         return nullptr;
     return std::unique_ptr<tStuff>(new tStuff(std::move(bytes), std::move(archiveName), std::move(*members)));
 }
 
-std::unique_ptr<tStuff> tStuff::Open(const std::filesystem::path& path)
+std::unique_ptr<tStuff> tStuff::Open(const std::filesystem::path& path, size_t wholeReadLimit)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         LogLine("archive %s: not found", path.c_str());
         return nullptr;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > wholeReadLimit && size <= kMaxReadFileSize) {
+        // Only the directory now: a member is read when it is asked for.
+        auto file = RandomAccessFile::Open(path);
+        if (!file) {
+            LogLine("archive %s: cannot be read", path.c_str());
+            return nullptr;
+        }
+        const auto fileSize = static_cast<int64_t>(file->Size());
+        std::vector<uint8_t> head(HeaderSize);
+        if (!file->ReadAt(head, 0))
+            head.clear();
+        int32_t count = 0;
+        if (head.size() == HeaderSize)
+            std::memcpy(&count, head.data() + Magic.size(), sizeof count);
+        // A count that does not fit the file is left to the directory reader to refuse and name.
+        if (count > 0 && int64_t{count} <= (fileSize - static_cast<int64_t>(HeaderSize)) / static_cast<int64_t>(EntrySize)) {
+            head.resize(HeaderSize + static_cast<size_t>(count) * EntrySize);
+            if (!file->ReadAt(head, 0))
+                head.resize(HeaderSize);
+        }
+        auto members = ReadDirectory(head, fileSize, path.string());
+        if (!members)
+            return nullptr;
+        std::unique_ptr<tStuff> archive(new tStuff({}, path.string(), std::move(*members)));
+        archive->file_ = std::move(file);
+        archive->fetched_.resize(archive->members_.size());
+        archive->isFetched_.resize(archive->members_.size());
+        return archive;
     }
     auto bytes = ReadWholeFile(path);
     if (!bytes) {
@@ -98,12 +130,30 @@ std::unique_ptr<tStuff> tStuff::OpenData(std::string_view name)
     return Open(*path);
 }
 
+bool tStuff::Fetch(StuffMember& member)
+{
+    if (!file_)
+        return true;
+    const auto index = static_cast<size_t>(&member - members_.data());
+    if (isFetched_[index])
+        return true;
+    std::vector<uint8_t> bytes(static_cast<size_t>(member.size));
+    if (!file_->ReadAt(bytes, static_cast<uint64_t>(member.offset))) {
+        LogLine("archive %s: member %s can no longer be read from the file", archiveName_.c_str(), member.name.c_str());
+        member.readable = false;
+        return false;
+    }
+    fetched_[index] = std::move(bytes);
+    isFetched_[index] = true;
+    return true;
+}
+
 bool tStuff::FindMember(std::string_view name)
 {
     current_ = nullptr;
     cursor_ = 0;
-    for (const auto& member : members_) {
-        if (member.readable && StuffNamesEqual(member.name, name)) {
+    for (auto& member : members_) {
+        if (member.readable && StuffNamesEqual(member.name, name) && Fetch(member)) {
             current_ = &member;
             return true;
         }
@@ -115,6 +165,8 @@ std::span<const uint8_t> tStuff::CurrentMember() const
 {
     if (!current_)
         return {};
+    if (file_)
+        return fetched_[static_cast<size_t>(current_ - members_.data())];
     return std::span<const uint8_t>(bytes_).subspan(static_cast<size_t>(current_->offset),
                                                     static_cast<size_t>(current_->size));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // A ".stuff" archive: the magic "Stuffs32", a signed member count, a directory of 40-byte entries
-// (32-byte name, signed size, signed absolute offset) and the members' raw bytes. The whole
-// archive is read into memory when it opens; members are served from there, never as loose
-// copies in the working folder.
+// (32-byte name, signed size, signed absolute offset) and the members' raw bytes. An archive of
+// up to a few megabytes is read into memory whole when it opens; of a larger one (the title
+// pictures) only the directory is, and each member when it is first asked for, kept from then
+// on. Members are never written out as loose copies in the working folder.
 
 #include "media/Image.h"
+#include "platform/Files.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,8 +35,11 @@ public:
     static constexpr size_t EntrySize = 40;
     static constexpr size_t NameSize = 32;
 
+    // Archives up to this size are read whole when they open.
+    static constexpr size_t WholeReadLimit = size_t{2} << 20;
+
     // Nothing when the file is missing, its magic is wrong or its directory does not fit in it.
-    static std::unique_ptr<tStuff> Open(const std::filesystem::path& path);
+    static std::unique_ptr<tStuff> Open(const std::filesystem::path& path, size_t wholeReadLimit = WholeReadLimit);
     // The archive of that name in the data folder.
     static std::unique_ptr<tStuff> OpenData(std::string_view name);
     static std::unique_ptr<tStuff> FromBytes(std::vector<uint8_t> bytes, std::string archiveName);
@@ -47,7 +52,8 @@ public:
     const std::vector<StuffMember>& Members() const { return members_; }
 
     // Selects the first readable member whose name equals the request ignoring ASCII case. A
-    // miss clears the selection, so nothing can read the member found before.
+    // miss clears the selection, so nothing can read the member found before. A member that can
+    // no longer be read from the file (it was cut short meanwhile) becomes unreadable.
     bool FindMember(std::string_view name);
     // Positions the read cursor inside the selected member; false past its end or with none.
     bool SeekMember(int32_t position);
@@ -71,8 +77,13 @@ public:
 
 private:
     tStuff(std::vector<uint8_t> bytes, std::string archiveName, std::vector<StuffMember> members);
+    // Reads the member from the file when the archive was not read whole; false when it cannot.
+    bool Fetch(StuffMember& member);
 
-    std::vector<uint8_t> bytes_;
+    std::vector<uint8_t> bytes_;          // the whole archive, or nothing when read member by member
+    std::optional<RandomAccessFile> file_; // open while members are read one by one
+    std::vector<std::vector<uint8_t>> fetched_; // those members, by directory index
+    std::vector<bool> isFetched_;
     std::string archiveName_;
     std::vector<StuffMember> members_;
     const StuffMember* current_ = nullptr;

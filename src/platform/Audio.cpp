@@ -60,6 +60,20 @@ std::atomic<int32_t> gDeviceChannels{2};
 // The music's level in 1/256, read by the mixer's thread.
 std::atomic<int32_t> gMusicLevel{256};
 
+// The game asks the device for this rate; it nearly always gets it.
+constexpr int kDeviceRate = 44100;
+
+// Loading for kDeviceRate, not yet taken by a device.
+std::unique_ptr<MidiSynth> gPreparedSynth;
+
+std::unique_ptr<MidiSynth> SynthFor(const fs::path& font, int32_t rate)
+{
+    if (gPreparedSynth && gPreparedSynth->Rate() == rate && gPreparedSynth->SoundFont() == font)
+        return std::move(gPreparedSynth);
+    gPreparedSynth.reset();
+    return std::make_unique<MidiSynth>(font, rate);
+}
+
 // The mixer's music hook: the synthesiser's samples stand in for a loaded Mix_Music.
 void SDLCALL MixMusic(void* user, Uint8* stream, int length)
 {
@@ -96,7 +110,11 @@ public:
             LogLine("no sound: %s", SDL_GetError());
             return false;
         }
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // SDL lets the device drain for two buffers' time when it closes. Nobody hears the dummy
+        // device of a headless run, so its buffers are short and a run does not end waiting 46 ms.
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const int chunk = driver && std::strcmp(driver, "dummy") == 0 ? kHeadlessChunk : kChunk;
+        if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, chunk) != 0) {
             LogLine("no sound device: %s", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
@@ -113,7 +131,7 @@ public:
         // The synthesiser writes 16-bit samples; the mixer was asked for them and keeps the format.
         if (const fs::path font = FindSoundFont(); !font.empty() && format == AUDIO_S16SYS) {
             gDeviceChannels.store(channels);
-            synth_ = std::make_unique<MidiSynth>(font, rate);
+            synth_ = SynthFor(font, rate);
             Mix_HookMusic(&MixMusic, synth_.get());
         }
         open_ = true;
@@ -295,6 +313,9 @@ public:
 
 private:
     static constexpr int kChannels = 32;
+    // Frames per device buffer: about 23 ms at 44.1 kHz; 256 frames drain in 10 ms.
+    static constexpr int kChunk = 1024;
+    static constexpr int kHeadlessChunk = 256;
     static constexpr int kMaxChannels = 256;
     static constexpr int32_t kMinRate = 100;
     // Far above any tune; a bigger file is no music.
@@ -374,5 +395,15 @@ AudioBackend* gInstalled = nullptr;
 AudioBackend& Audio() { return gInstalled ? *gInstalled : SdlBackend(); }
 
 void SetAudioBackend(AudioBackend* backend) { gInstalled = backend; }
+
+void PrepareSynth()
+{
+    if (gPreparedSynth)
+        return;
+    if (const fs::path font = FindSoundFont(); !font.empty())
+        gPreparedSynth = std::make_unique<MidiSynth>(font, kDeviceRate);
+}
+
+void DropPreparedSynth() { gPreparedSynth.reset(); }
 
 } // namespace tarvek

@@ -86,4 +86,11 @@ void SetAudioBackend(AudioBackend* backend);
 // MIDI set found among the system's usual places; empty when there is none.
 std::filesystem::path FindSoundFont();
 
+// Starts loading the sound font for the rate the game asks of the device, so that it runs beside
+// the rest of the start-up instead of after it; the SDL_mixer backend takes it when the device
+// opens at that rate with that font, and loads anew otherwise. DropPreparedSynth waits for and
+// frees one that no device took.
+void PrepareSynth();
+void DropPreparedSynth();
+
 } // namespace tarvek

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tarvek {
 
@@ -58,6 +60,8 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     bool ok() const { return fd_ >= 0; }
+    // Hands the descriptor over: it is no longer closed here.
+    void Release() { fd_ = -1; }
     // Closes now, so a failed close can be reported.
     bool Close()
     {
@@ -223,6 +227,55 @@ std::optional<std::vector<uint8_t>> ReadDataFile(std::string_view name)
     if (!path)
         return std::nullopt;
     return ReadWholeFile(*path);
+}
+
+std::optional<RandomAccessFile> RandomAccessFile::Open(const fs::path& path)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    RandomAccessFile opened(file.get(), static_cast<uint64_t>(info.st_size));
+    file.Release();
+    return opened;
+}
+
+RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_)
+{
+}
+
+RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+RandomAccessFile::~RandomAccessFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool RandomAccessFile::ReadAt(std::span<uint8_t> dest, uint64_t offset) const
+{
+    while (!dest.empty()) {
+        if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max()))
+            return false;
+        const ssize_t n = ::pread(fd_, dest.data(), dest.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        dest = dest.subspan(static_cast<size_t>(n));
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
 }
 
 void SetSaveDir(const fs::path& dir)

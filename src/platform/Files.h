@@ -37,6 +37,28 @@ inline constexpr size_t kMaxReadFileSize = size_t{512} << 20;
 std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path, size_t limit = kMaxReadFileSize);
 std::optional<std::vector<uint8_t>> ReadDataFile(std::string_view name);
 
+// A regular file kept open for reading pieces of it anywhere (an archive read member by member).
+class RandomAccessFile {
+public:
+    // Nothing when it cannot be opened or is no regular file.
+    static std::optional<RandomAccessFile> Open(const fs::path& path);
+    RandomAccessFile(RandomAccessFile&& other) noexcept;
+    RandomAccessFile& operator=(RandomAccessFile&& other) noexcept;
+    RandomAccessFile(const RandomAccessFile&) = delete;
+    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+    ~RandomAccessFile();
+
+    // The size when it was opened.
+    uint64_t Size() const { return size_; }
+    // Exactly dest.size() bytes from offset; false on an error or when the file ends before.
+    bool ReadAt(std::span<uint8_t> dest, uint64_t offset) const;
+
+private:
+    RandomAccessFile(int fd, uint64_t size) : fd_(fd), size_(size) {}
+    int fd_ = -1;
+    uint64_t size_ = 0;
+};
+
 void SetSaveDir(const fs::path& dir);
 // Created on first use.
 const fs::path& SaveDir();

@@ -60,7 +60,8 @@ int32_t ProcessThreadCount()
     return count;
 }
 
-MidiSynth::MidiSynth(std::filesystem::path soundFont, int32_t rate) : fluid_(std::make_unique<Fluid>())
+MidiSynth::MidiSynth(std::filesystem::path soundFont, int32_t rate)
+    : soundFont_(soundFont), rate_(rate), fluid_(std::make_unique<Fluid>())
 {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, &ToLog, nullptr);

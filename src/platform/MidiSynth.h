@@ -28,6 +28,9 @@ public:
 
     // Waits for the font; false when it could not be loaded (then no tune ever plays).
     bool Ready();
+    // What it was made for.
+    const std::filesystem::path& SoundFont() const { return soundFont_; }
+    int32_t Rate() const { return rate_; }
 
     // Takes a standard MIDI file as the tune, stopping the one before. Nothing sounds until Play.
     bool Load(std::vector<uint8_t> tune);
@@ -47,6 +50,8 @@ private:
     void LoadFont(std::filesystem::path soundFont, int32_t rate);
     void DropPlayer();
 
+    std::filesystem::path soundFont_;
+    int32_t rate_;
     std::thread loader_;
     bool joined_ = false;
     bool ready_ = false;

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include "platform/Audio.h"
 #include "platform/Video.h"
 
 #include <SDL.h>
@@ -39,10 +40,16 @@ bool PlatformStart(bool headless)
         SDL_Quit();
         return false;
     }
+    // The sound font takes longer to load than the rest of the start-up takes to reach the title.
+    PrepareSynth();
     return true;
 }
 
-void PlatformStop() { SDL_Quit(); }
+void PlatformStop()
+{
+    DropPreparedSynth();
+    SDL_Quit();
+}
 
 void ShowMessageBox(const std::string& title, const std::string& text)
 {

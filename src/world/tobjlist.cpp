@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace tarvek {
 
@@ -38,6 +39,7 @@ tobj* tobjlist::link(std::unique_ptr<tobj> obj, bool atFront)
         objects_.insert(objects_.begin(), std::move(obj));
     else
         objects_.push_back(std::move(obj));
+    keepSortRoom();
     return raw;
 }
 
@@ -119,6 +121,7 @@ void tobjlist::FlushAdditions()
         noteLinked(**it, true);
     objects_.insert(objects_.begin(), std::make_move_iterator(additions_.begin()), std::make_move_iterator(additions_.end()));
     additions_.clear();
+    keepSortRoom();
 }
 
 void tobjlist::RemoveBelow(int32_t limit)
@@ -181,30 +184,89 @@ void tobjlist::SortByY()
 {
     if (walkDepth_ > 0)
         return;
-    // Insertion sort that keeps equal y in order: the list was sorted a step ago and few objects
-    // have passed one another since, so this is about one look at each object.
+    // The sort works on (y, object) pairs in one block, so it reads each object once instead of
+    // at every comparison. Both buffers have their room before any handle lets go of its object.
     const size_t n = objects_.size();
+    keys_.resize(n);
+    scratch_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        keys_[i] = {objects_[i]->y, objects_[i].release()};
+    // Insertion sort that keeps equal y in order: the list was sorted a step ago and few objects
+    // have passed one another since, so this is about one look at each object. When many have
+    // (a crowd that jitters about one line, say), it stops after a few moves per object and a
+    // radix sort finishes the job, so no step costs more than a few looks at each object.
+    const size_t budget = 4 * n + 64;
+    size_t moves = 0;
     for (size_t i = 1; i < n; ++i) {
-        const int32_t y = objects_[i]->y;
-        if (objects_[i - 1]->y <= y)
+        const SortKey moving = keys_[i];
+        if (keys_[i - 1].y <= moving.y)
             continue;
-        std::unique_ptr<tobj> moving = std::move(objects_[i]);
+        if (moves > budget) {
+            radixSort();
+            break;
+        }
         size_t j = i;
-        for (; j > 0 && objects_[j - 1]->y > y; --j)
-            objects_[j] = std::move(objects_[j - 1]);
-        objects_[j] = std::move(moving);
+        for (; j > 0 && keys_[j - 1].y > moving.y; --j)
+            keys_[j] = keys_[j - 1];
+        keys_[j] = moving;
+        moves += i - j;
     }
     // Each run of equal y turned round, as inserting every object before its equals would do.
     if (reverseEqualY)
         for (size_t start = 0; start < n;) {
             size_t end = start + 1;
-            while (end < n && objects_[end]->y == objects_[start]->y)
+            while (end < n && keys_[end].y == keys_[start].y)
                 ++end;
-            std::reverse(objects_.begin() + static_cast<ptrdiff_t>(start), objects_.begin() + static_cast<ptrdiff_t>(end));
+            std::reverse(keys_.begin() + static_cast<ptrdiff_t>(start), keys_.begin() + static_cast<ptrdiff_t>(end));
             start = end;
         }
+    for (size_t i = 0; i < n; ++i)
+        objects_[i].reset(keys_[i].obj);
     // Two objects of the hero's kind may have changed places.
     hero_ = nullptr;
+}
+
+void tobjlist::keepSortRoom()
+{
+    // Grown as the list grows, when objects are made anyway, so that no sort allocates.
+    if (keys_.capacity() < objects_.size()) {
+        keys_.reserve(objects_.capacity());
+        scratch_.reserve(objects_.capacity());
+    }
+}
+
+void tobjlist::radixSort()
+{
+    // A stable sort in three counting passes of 11 bits over y (its sign bit turned over, so that
+    // negative y come first), between the keys and a buffer of the same size. A pass whose digit
+    // is the same for every key changes nothing and is left out.
+    constexpr int kBits = 11;
+    constexpr uint32_t kBuckets = uint32_t{1} << kBits;
+    constexpr int kPasses = 3;
+    const size_t n = keys_.size();
+    auto digit = [](int32_t y, int pass) {
+        return ((static_cast<uint32_t>(y) ^ 0x80000000u) >> (pass * kBits)) & (kBuckets - 1);
+    };
+    for (auto& c : counts_)
+        c.fill(0);
+    for (const SortKey& k : keys_)
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts_[static_cast<size_t>(pass)][digit(k.y, pass)];
+    std::vector<SortKey>* from = &keys_;
+    std::vector<SortKey>* to = &scratch_;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        auto& c = counts_[static_cast<size_t>(pass)];
+        if (c[digit(keys_[0].y, pass)] == n)
+            continue;
+        uint32_t start = 0;
+        for (uint32_t& bucket : c)
+            start += std::exchange(bucket, start);
+        for (const SortKey& k : *from)
+            (*to)[c[digit(k.y, pass)]++] = k;
+        std::swap(from, to);
+    }
+    if (from != &keys_)
+        keys_.swap(scratch_);
 }
 
 void tobjlist::CalcAll()

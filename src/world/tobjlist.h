@@ -9,6 +9,7 @@
 #include "world/Kinds.h"
 #include "world/tobj.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -65,7 +66,9 @@ public:
 
     // Draw order: ascending y. Objects of equal y come out in the reverse of their previous order
     // (so they alternate from step to step) unless reverseEqualY is cleared. Does nothing while a
-    // walk is open, because it would make that walk visit objects twice or not at all.
+    // walk is open, because it would make that walk visit objects twice or not at all. About one
+    // look at each object when few have passed one another, a few looks when many have, and no
+    // allocation.
     void SortByY();
     bool reverseEqualY = true;
 
@@ -85,6 +88,10 @@ public:
             frontSeen = frontInserts_;
             if (i >= objects_.size())
                 break;
+            // The objects lie anywhere on the heap and the order is by y: ask for one a few
+            // places ahead while this one works, so a long list does not wait on memory.
+            if (i + kPrefetchAhead < objects_.size())
+                __builtin_prefetch(objects_[i + kPrefetchAhead].get());
             tobj& obj = *objects_[i];
             if (!obj.dead_)
                 f(obj);
@@ -108,6 +115,7 @@ public:
 
 private:
     using Handles = std::vector<std::unique_ptr<tobj>>;
+    static constexpr size_t kPrefetchAhead = 4;
 
     void adopt(tobj& obj, bool queued);
     void noteLinked(tobj& obj, bool atFront);
@@ -115,6 +123,8 @@ private:
     void kill(tobj& obj);
     void leaveWalk();
     void sweep();
+    void radixSort();
+    void keepSortRoom();
 
     // The objects in list order. Handles rather than linked nodes: a walk and a sort touch them in
     // memory order, and the buffers below keep their room from step to step, so a step that
@@ -125,6 +135,14 @@ private:
     std::vector<tobj*> removing_; // the requests being carried out by FlushRemovals
     Handles graveyard_;           // removed from the addition queue, not yet freed
     Handles doomed_;              // being freed by sweep
+    // The sort's keys and its merge buffer, kept with room for the whole list.
+    struct SortKey {
+        int32_t y;
+        tobj* obj;
+    };
+    std::vector<SortKey> keys_;
+    std::vector<SortKey> scratch_;
+    std::array<std::array<uint32_t, 2048>, 3> counts_{}; // the radix sort's digit counts
     size_t frontInserts_ = 0;     // objects ever put at the front, so open walks keep their place
     int walkDepth_ = 0;
     bool sweepDue_ = false;       // something is marked dead or waits in the graveyard

@@ -213,6 +213,65 @@ TEST_F(StuffFiles, OpensFromThePathOnly)
     EXPECT_FALSE(tStuff::OpenData("..\\data\\sounds.stuff"));
 }
 
+// A large archive is read member by member: opened that way (a limit of 0 bytes), every archive
+// answers as the whole read does, refuses what the whole read refuses, and a member the file no
+// longer holds is passed over instead of read past the file's end.
+TEST_F(StuffFiles, MemberByMemberAnswersAsTheWholeReadDoes)
+{
+    const std::vector<StuffEntry> members = {
+        {"Game.cfg", Bytes("first")}, {"GAME.CFG", Bytes("second")}, {Name32, Bytes("thirty-two")},
+        {"empty.txt", Bytes("")},     {"pic.pcx", std::vector<uint8_t>(5000, 7)}};
+    const fs::path path = dir_ / "big.stuff";
+    fixtures::WriteFile(path, BuildStuff(members));
+    auto whole = tStuff::Open(path);
+    auto pieces = tStuff::Open(path, 0);
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(pieces->MemberCount(), whole->MemberCount());
+    for (const char* name : {"game.cfg", "GAME.CFG", "abcdefghijklmnopqrstuvwxyz012345", "empty.txt", "pic.pcx", "missing"}) {
+        EXPECT_EQ(pieces->MemberBytes(name), whole->MemberBytes(name)) << name;
+        EXPECT_EQ(pieces->MemberBytes(name), whole->MemberBytes(name)) << name << ", asked again";
+    }
+    uint8_t buf[4] = {};
+    ASSERT_TRUE(pieces->FindMember("pic.pcx"));
+    ASSERT_TRUE(pieces->SeekMember(4998));
+    EXPECT_EQ(pieces->ReadBlock(buf), 2u);
+
+    const auto good = BuildStuff(std::vector<StuffEntry>{{"a", Bytes("x")}});
+    auto wrongMagic = good;
+    wrongMagic[0] = 's';
+    auto hugeCount = good;
+    PutI32At(hugeCount, 8, INT32_MAX);
+    auto negativeCount = good;
+    PutI32At(negativeCount, 8, -1);
+    const std::vector<uint8_t> truncatedHeader(good.begin(), good.begin() + 10);
+    const std::vector<uint8_t> truncatedDirectory(good.begin(), good.begin() + 30);
+    const std::pair<const char*, const std::vector<uint8_t>*> bad[] = {
+        {"wrong magic", &wrongMagic},         {"huge count", &hugeCount},
+        {"negative count", &negativeCount},   {"truncated header", &truncatedHeader},
+        {"truncated directory", &truncatedDirectory},
+    };
+    for (const auto& [what, bytes] : bad) {
+        fixtures::WriteFile(dir_ / "bad.stuff", *bytes);
+        EXPECT_FALSE(tStuff::Open(dir_ / "bad.stuff", 0)) << what;
+    }
+    fixtures::WriteFile(dir_ / "empty.stuff", BuildStuff(std::vector<StuffEntry>{}));
+    auto empty = tStuff::Open(dir_ / "empty.stuff", 0);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->MemberCount(), 0);
+
+    // Cut short after it opened: the picture at the end can no longer be read and is passed
+    // over; the members before it still answer.
+    auto later = tStuff::Open(path, 0);
+    ASSERT_TRUE(later);
+    fs::resize_file(path, fs::file_size(path) - 10);
+    EXPECT_FALSE(later->FindMember("pic.pcx"));
+    EXPECT_FALSE(later->Members().back().readable);
+    EXPECT_TRUE(later->CurrentMember().empty());
+    EXPECT_EQ(later->MemberBytes("game.cfg"), Bytes("first"));
+    EXPECT_EQ(pieces->MemberBytes("pic.pcx"), std::vector<uint8_t>(5000, 7)) << "read before the cut, kept";
+}
+
 TEST(Stuff, PcxMembersDecodeOrLeaveTheImage)
 {
     SetDisplayPixelFormat(PixelFormat::Rgb565);

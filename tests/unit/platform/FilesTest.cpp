@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
@@ -179,6 +180,29 @@ TEST_F(DataFolder, ReadsAreBounded)
     auto piped = ReadWholeFile("/proc/self/fd/" + std::to_string(ends[0]), 5000);
     close(ends[0]);
     EXPECT_EQ(piped, std::vector<uint8_t>(sent.begin(), sent.end()));
+}
+
+// Pieces read at any offset: exactly what was asked, or nothing past the end; only regular files
+// open, and a moved file keeps reading.
+TEST_F(DataFolder, RandomAccessReadsPiecesInsideTheFile)
+{
+    std::ofstream(dir_ / "letters") << "abcdefghij";
+    EXPECT_FALSE(RandomAccessFile::Open(dir_ / "missing"));
+    EXPECT_FALSE(RandomAccessFile::Open(dir_)) << "a folder";
+    EXPECT_FALSE(RandomAccessFile::Open("/dev/zero")) << "a device";
+    auto file = RandomAccessFile::Open(dir_ / "letters");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Size(), 10u);
+    std::vector<uint8_t> piece(3);
+    ASSERT_TRUE(file->ReadAt(piece, 7));
+    EXPECT_EQ(std::string(piece.begin(), piece.end()), "hij");
+    EXPECT_FALSE(file->ReadAt(piece, 8)) << "runs past the end";
+    EXPECT_FALSE(file->ReadAt(piece, UINT64_MAX - 1)) << "an offset no file has";
+    std::vector<uint8_t> none;
+    EXPECT_TRUE(file->ReadAt(none, 10));
+    RandomAccessFile moved = std::move(*file);
+    ASSERT_TRUE(moved.ReadAt(piece, 0));
+    EXPECT_EQ(std::string(piece.begin(), piece.end()), "abc");
 }
 
 // A loose file that is a link is read only where the link stays inside the data folder: a mod
