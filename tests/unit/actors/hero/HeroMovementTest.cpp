@@ -286,6 +286,46 @@ TEST_F(HeroMovement, YakWalksOffTheMapEdgeWithoutALevelChange)
     EXPECT_FALSE(loads.empty());
 }
 
+TEST_F(HeroMovement, NoUnstickingSearchInTheStepThatChangesLevel)
+{
+    // The hero now stands where the next level puts it, but the map is still the old one until
+    // the switch: a search there would aim at a point of the wrong map.
+    tPlayer& p = PlaceHero(16, 300);
+    p.MoveLeft = true;
+    p.x = 12;
+    EXPECT_TRUE(p.checkclip(16, 300));
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(p.x, 12 - 32);
+    EXPECT_EQ(p.UnstickX, kUnstickNone);
+    EXPECT_EQ(p.UnstickY, kUnstickNone);
+    // Where the level does not change, the same blocked spot starts the search.
+    acceptLoads = false;
+    p.x = 12;
+    p.y = 300;
+    for (int32_t r = 0; r < 20; ++r)
+        Set(0, r, kWall);
+    EXPECT_FALSE(p.checkclip(12, 300));
+    EXPECT_NE(p.UnstickX, kUnstickNone);
+}
+
+TEST_F(HeroMovement, ADeadHeroTouchesNothing)
+{
+    // Game over puts the dead hero at (0, 0) each frame; a warp or a monster there must not
+    // act on it.
+    int contacts = 0;
+    gHeroHooks().checkHits = [&](tPlayer&) { ++contacts; };
+    tPlayer& p = PlaceHero(200, 200);
+    contacts = 0;
+    Step();
+    EXPECT_EQ(contacts, 1);
+    p.HitPoints = 0;
+    Step();
+    ASSERT_TRUE(gSession.heroDead);
+    const int atDeath = contacts;
+    Step(3);
+    EXPECT_EQ(contacts, atDeath);
+}
+
 } // namespace
 } // namespace herotest
 } // namespace tarvek
