@@ -142,7 +142,8 @@ TEST(SoundBuffer, LoadsThroughTheMixerAndFreesItsChunkOnce)
         EXPECT_EQ(chunk.format.bytesPerSample, 2);
 
         SoundBuffer moved = std::move(buffer);
-        EXPECT_FALSE(buffer.Loaded());
+        // A moved-from buffer is empty: that is what is checked here.
+        EXPECT_FALSE(buffer.Loaded()); // NOLINT(bugprone-use-after-move)
         EXPECT_TRUE(moved.Loaded());
         EXPECT_TRUE(audio.fake.freed.empty());
     }
