@@ -51,7 +51,11 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 16384)
+    // A script may read itself: up to 8 deep and 256 runs for each outermost run, each run going
+    // over the whole text again, and three outermost runs here. That multiplies an input's
+    // length by up to 768, which is what held the target at 167 runs a second on 16 KB inputs;
+    // 2 KB (some 150 lines) reaches every statement and block form as well.
+    if (size > 2048)
         return 0;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     MemoryScriptMembers members;

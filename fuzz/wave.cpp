@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::span<const uint8_t> member(data, size);
     const auto info = ParseWave(member);
     if (info) {
-        // The samples are whole frames inside the member, from offset 44.
-        if (info->samples.data() != data + 44 || info->samples.size() > size - 44
+        // The samples are whole frames inside the member, from offset 44 on (further on after a
+        // longer format chunk or other chunks).
+        const uint8_t* start = info->samples.data();
+        if (start < data + 44 || info->samples.size() > static_cast<size_t>(data + size - start)
             || info->samples.size() % static_cast<size_t>(info->blockAlign) != 0 || info->samples.empty())
             std::abort();
         if (info->blockAlign != info->format.channels * info->format.bytesPerSample)

@@ -4,6 +4,7 @@
 #include "media/Display.h"
 #include "media/Input.h"
 #include "platform/AsciiCase.h"
+#include "platform/System.h"
 
 namespace tarvek {
 
@@ -213,8 +214,12 @@ void TGUI::WarpPointer(int32_t x, int32_t y)
     warped_ = true;
     warpX_ = x;
     warpY_ = y;
+    // A key or pad press on a button puts the system pointer there too, so the player sees it
+    // move and the next mouse move starts from the button.
     if (WarpHook)
         WarpHook(x, y);
+    else
+        SetMousePosition(x, y);
 }
 
 void TGUI::FireClick(const std::string& name, int32_t event, int32_t kind, const std::string& param)

@@ -115,7 +115,8 @@ public:
     KeyHandlerFn KeyHandler;
     ScrollHandlerFn ScrollHandler;
     ExitHandlerFn ExitHandler;
-    // Moves the system pointer; the owner sets it (none in headless runs).
+    // Where a warp puts the system pointer; without one, the platform's pointer (which stays
+    // put in headless runs). Tests watch warps here.
     std::function<void(int32_t x, int32_t y)> WarpHook;
 
 private:

@@ -64,6 +64,11 @@ bool BuildTileSet(std::span<const uint8_t> bytes, TTileSet& set, std::string& er
     TileSetData data;
     if (!ReadTilesFile(bytes, data, error))
         return false;
+    // Every cell of every map would be empty: nothing to stand on, nothing drawn.
+    if (data.records.empty()) {
+        error = "no tiles";
+        return false;
+    }
     // Filled aside and moved in whole, so a record the table refuses leaves the set untouched.
     auto fresh = std::make_unique<TTileSet>();
     for (const TileRecordData& record : data.records) {

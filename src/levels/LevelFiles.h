@@ -20,8 +20,8 @@ bool BuildLevelMap(std::span<const uint8_t> bytes, tlevel& map, std::vector<MapS
                    std::string& error);
 
 // Clears set and fills it from the file's records in file order (a later record of a number
-// replaces an earlier one); pictures come in the display's pixel format. On failure set is left
-// as it was.
+// replaces an earlier one); pictures come in the display's pixel format. A file of no records
+// is refused. On failure set is left as it was.
 bool BuildTileSet(std::span<const uint8_t> bytes, TTileSet& set, std::string& error);
 
 } // namespace tarvek

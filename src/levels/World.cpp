@@ -16,6 +16,7 @@
 #include "world/View.h"
 
 #include <optional>
+#include <set>
 
 namespace tarvek {
 
@@ -43,8 +44,13 @@ void ApplyEdit(tlevel& map, int32_t layer, int32_t col, int32_t row, int32_t til
         map.SetCell(col, row, tile);
 }
 
+// Each refusal once a run: a hero pushing against an edge whose level is refused asks for it
+// every step.
 void LogRefused(std::string_view level, const std::string& why)
 {
+    static std::set<std::string, std::less<>> said;
+    if (!said.insert(std::string(level) + '\n' + why).second)
+        return;
     LogLine("level %.*s refused: %s", static_cast<int>(level.size()), level.data(), why.c_str());
 }
 

@@ -18,13 +18,21 @@ size_t UsableCount(std::span<Image> images, int32_t lastIndex)
 }
 }
 
-int32_t LoadFramesInto(Vsp16File& file, std::span<Image> images, int32_t lastIndex)
+int32_t LoadFramesInto(Vsp16File& file, std::span<Image> images, int32_t lastIndex, bool* broken)
 {
     const size_t usable = UsableCount(images, lastIndex);
     std::fill_n(images.begin(), usable, Image{});
     size_t loaded = 0;
-    while (loaded < usable && file.ReadFrame(images[loaded]))
+    bool cut = !file.MagicOk();
+    while (loaded < usable && !file.AtEnd()) {
+        if (!file.ReadFrame(images[loaded])) {
+            cut = true;
+            break;
+        }
         ++loaded;
+    }
+    if (broken)
+        *broken = cut;
     return static_cast<int32_t>(loaded);
 }
 
@@ -61,7 +69,12 @@ int32_t titemlist::LoadSpriteSet(std::span<Image> images, int32_t lastIndex, std
     const std::string fileName = "Art16\\" + entry.name + ".vsp";
     int32_t loaded = 0;
     if (auto file = Vsp16File::OpenData(fileName)) {
-        loaded = LoadFramesInto(*file, images, lastIndex);
+        bool broken = false;
+        loaded = LoadFramesInto(*file, images, lastIndex, &broken);
+        if (!file->MagicOk())
+            LogLine("%s is not a sprite file: no frames", fileName.c_str());
+        else if (broken)
+            LogLine("%s: frame %d is broken; the set ends there", fileName.c_str(), loaded);
     } else {
         std::fill_n(images.begin(), usable, Image{});
         ShowFileWarning("Graphics Warning: File " + fileName + " not found");

@@ -40,6 +40,8 @@ private:
 };
 
 // Reads frames into images[0..lastIndex], emptying all of them first; returns the frames read.
-int32_t LoadFramesInto(Vsp16File& file, std::span<Image> images, int32_t lastIndex);
+// broken says whether the file is no sprite file or a frame in reach did not fit (the reading
+// stops there).
+int32_t LoadFramesInto(Vsp16File& file, std::span<Image> images, int32_t lastIndex, bool* broken = nullptr);
 
 } // namespace tarvek

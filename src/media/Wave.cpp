@@ -12,7 +12,30 @@ namespace tarvek {
 
 namespace {
 constexpr size_t kHeaderSize = 44;
+constexpr size_t kCanonicalData = 36; // the "data" chunk of the canonical header
+
+// Where the "data" chunk starts. A "fmt " chunk longer than 16 bytes (the extension that many
+// writers add) or chunks such as "fact" or "LIST" before "data" put the samples further on: the
+// chunks are followed from the format's end. A member without a readable chain keeps the fixed
+// place the game always read.
+size_t FindDataChunk(std::span<const uint8_t> member)
+{
+    ByteReader reader(member);
+    std::string id;
+    uint32_t size = 0;
+    if (!reader.seek(12) || !reader.text(4, id) || id != "fmt " || !reader.u32(size) || size < 16)
+        return kCanonicalData;
+    uint64_t at = 20 + uint64_t{size} + (size & 1);
+    while (at + 8 <= member.size()) {
+        if (!reader.seek(static_cast<size_t>(at)) || !reader.text(4, id) || !reader.u32(size))
+            break;
+        if (id == "data")
+            return static_cast<size_t>(at);
+        at += 8 + uint64_t{size} + (size & 1);
+    }
+    return kCanonicalData;
 }
+} // namespace
 
 std::optional<WaveInfo> ParseWave(std::span<const uint8_t> member)
 {
@@ -23,7 +46,11 @@ std::optional<WaveInfo> ParseWave(std::span<const uint8_t> member)
     if (member.size() < kHeaderSize || !reader.seek(8) || !reader.text(4, magic) || magic != "WAVE")
         return std::nullopt;
     if (!reader.seek(20) || !reader.u16(tag) || !reader.u16(channels) || !reader.u16(rate)
-        || !reader.u16(rateHigh) || !reader.u32(average) || !reader.seek(40) || !reader.u32(dataSize))
+        || !reader.u16(rateHigh) || !reader.u32(average))
+        return std::nullopt;
+    const size_t data = FindDataChunk(member);
+    const size_t start = data + 8;
+    if (!reader.seek(data + 4) || !reader.u32(dataSize))
         return std::nullopt;
     // A rate or channel count of 0 would divide by zero; more than two channels, or a sample
     // size the mixer cannot take, gives no usable buffer.
@@ -45,9 +72,9 @@ std::optional<WaveInfo> ParseWave(std::span<const uint8_t> member)
     info.blockAlign = static_cast<int32_t>(channels * bytesPerSample);
     info.bitsPerSample = static_cast<int32_t>(8 * bytesPerSample);
     // A data size past the member would read the next member's bytes.
-    size_t length = std::min<size_t>(dataSize, member.size() - kHeaderSize);
+    size_t length = std::min<size_t>(dataSize, member.size() - start);
     length = length / static_cast<size_t>(info.blockAlign) * static_cast<size_t>(info.blockAlign);
-    if (length == 0 || !reader.seek(kHeaderSize) || !reader.bytes(length, info.samples))
+    if (length == 0 || !reader.seek(start) || !reader.bytes(length, info.samples))
         return std::nullopt;
     return info;
 }

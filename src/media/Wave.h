@@ -1,6 +1,7 @@
 #pragma once
-// Sound effects as the game stores them: WAV members with the canonical 44-byte PCM header,
-// read at fixed offsets, and the sound buffer that holds one loaded effect.
+// Sound effects as the game stores them: WAV members with the canonical 44-byte PCM header, read
+// at fixed offsets (and the longer format chunks of other writers), and the sound buffer that
+// holds one loaded effect.
 
 #include "platform/Audio.h"
 
@@ -19,7 +20,8 @@ struct WaveInfo {
 };
 
 // "WAVE" at 8, channels at 22, the low 16 bits of the rate at 24, average bytes per second at
-// 28, data size at 40, samples from 44. Bytes per sample come from avg / rate / channels. The
+// 28, data size at 40, samples from 44; where the "fmt " chunk is longer than 16 bytes or other
+// chunks come before "data", the data size and samples are those of the "data" chunk. Bytes per sample come from avg / rate / channels. The
 // samples never reach past the member and always hold whole frames; nothing else is accepted.
 std::optional<WaveInfo> ParseWave(std::span<const uint8_t> member);
 

@@ -53,6 +53,7 @@ void DropDeadWorld()
 
 void ChooseMainEntry()
 {
+    gShell.menuNotice.clear();
     switch (gShell.menuIndex) {
     case 0:
         gShell.menuIndex = 0;
@@ -121,6 +122,8 @@ void MainMenu()
     DrawEntry(screen, 340, "Save");
     DrawEntry(screen, 375, "Options");
     DrawEntry(screen, 410, "Quit");
+    if (!gShell.menuNotice.empty())
+        DrawText(screen, gRes.gameFont, 20, 445, 1, gShell.menuNotice, BlitKeyed);
     Flip();
 
     const int32_t key = gKeyBuff.RemoveKey();

@@ -2,10 +2,12 @@
 // level, the joystick reader and the camera on the hero.
 
 #include "levels/Session.h"
+#include "levels/World.h"
 #include "media/Input.h"
 #include "media/Resources.h"
 #include "media/SoundList.h"
 #include "media/SpriteCache.h"
+#include "platform/Log.h"
 #include "shell/GameFrame.h"
 #include "shell/Screens.h"
 #include "world/View.h"
@@ -44,6 +46,29 @@ void FreshStart()
     gSession.heroDead = false;
 }
 
+// Whether the start level was taken: the world's own waits to be put in place at the first step.
+bool StartLevelAccepted(GameWorld* world)
+{
+    if (!world)
+        return false;
+    if (tworld* levels = world->Tworld())
+        return levels->LevelPending();
+    return world->HasMap();
+}
+
+// A start point whose feet are off the start map puts the hero at once over an edge or nowhere.
+void CheckStartPoint(GameWorld* world)
+{
+    tworld* levels = world ? world->Tworld() : nullptr;
+    if (!levels || !levels->PendingMap)
+        return;
+    const tlevel& map = *levels->PendingMap;
+    if (gSession.startX < 0 || gSession.startY < 0 || gSession.startX >= map.PixelWidth() ||
+        gSession.startY >= map.PixelHeight())
+        LogLine("game.cfg: the start %d, %d is outside the map of %s (%d x %d pixels)", gSession.startX,
+                gSession.startY, gSession.startLevel.c_str(), map.PixelWidth(), map.PixelHeight());
+}
+
 } // namespace
 
 void NewGame()
@@ -55,6 +80,14 @@ void NewGame()
         AddHero(world);
         world->LoadLevel(gSession.startLevel);
     }
+    if (!StartLevelAccepted(world)) {
+        // The menu stays, and says why instead of doing nothing.
+        gSession.gameInProgress = false;
+        gShell.menuNotice = "The first level (" + gSession.startLevel + ") cannot be loaded. Start with --log to see why.";
+        LogLine("new game: the start level %s cannot be loaded", gSession.startLevel.c_str());
+        return;
+    }
+    CheckStartPoint(world);
     StartPlay();
 }
 

@@ -70,6 +70,9 @@ struct ShellState {
     Image menuBackground;
     Image creditsPicture;
     Image letter;
+    // A line under the main menu saying why the last choice did nothing (a start level that
+    // cannot be loaded); cleared at the next choice.
+    std::string menuNotice;
     uint16_t joyButtons = 0;   // the last poll, so the menus act on presses, not on held buttons
     uint16_t joyDirection = 0;
 

@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "actors/hero/Player.h"
+
 #include "gui/GuiScript.h"
 #include "levels/Session.h"
 #include "media/Ambient.h"
@@ -132,6 +134,13 @@ bool InitGame(const ProgramOptions& options)
         return false;
     if (std::string problem; !ReadGameConfig(&problem)) {
         std::fprintf(stderr, "tarvek: %s\n", problem.c_str());
+        return false;
+    }
+    // Without level 1's values every new hero starts with no hit points and dies at once.
+    if (const auto table = gRes.levelArchive->ReadMemberLines("playerinfo.txt");
+        !table || !LevelTableStartsTheHero(*table)) {
+        std::fprintf(stderr, "tarvek: maps_n_levels_n_junk.stuff: playerinfo.txt %s\n",
+                     table ? "gives no hit points for level 1" : "is missing");
         return false;
     }
     InstallMainWindowHandlers();

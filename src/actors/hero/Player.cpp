@@ -1,5 +1,7 @@
 #include "actors/hero/Player.h"
 
+#include "platform/Log.h"
+
 #include "actors/hero/HeroActions.h"
 #include "actors/hero/HeroInternal.h"
 
@@ -19,6 +21,7 @@
 #include "media/Resources.h"
 #include "media/SoundList.h"
 #include "platform/KeyCodes.h"
+#include "platform/Log.h"
 #include "world/TMapp.h"
 #include "world/View.h"
 #include "world/tobjlist.h"
@@ -209,29 +212,50 @@ void tPlayer::changeaction(tPlayerAction* next)
     NewAction = next;
 }
 
+std::optional<size_t> FindLevelBlock(const std::vector<std::string>& lines, int32_t level)
+{
+    if (lines.empty())
+        return std::nullopt;
+    size_t i = 0;
+    int32_t n = TableValue(lines[i]);
+    while (n != level && ++i < lines.size())
+        if (lines[i].starts_with("lvl: "))
+            n = TableValue(lines[i]);
+    // A level the table lacks, or a block cut short, gives no values.
+    if (n == level && i + 6 < lines.size())
+        return i;
+    return std::nullopt;
+}
+
+bool LevelTableStartsTheHero(const std::vector<std::string>& lines)
+{
+    const auto block = FindLevelBlock(lines, 1);
+    return block && TableValue(lines[*block + 3]) > 0;
+}
+
 void tPlayer::GainLevel(std::string_view fileName)
 {
     ++Level;
     auto& read = gHeroHooks().readLevelTable;
     std::optional<std::vector<std::string>> lines = read ? read(fileName) : std::nullopt;
-    if (lines && !lines->empty()) {
-        size_t i = 0;
-        int32_t n = TableValue((*lines)[i]);
-        while (n != Level && ++i < lines->size())
-            if ((*lines)[i].starts_with("lvl: "))
-                n = TableValue((*lines)[i]);
-        // A level the table lacks, or a block cut short, keeps the old values.
-        if (n == Level && i + 6 < lines->size()) {
-            const std::vector<std::string>& block = *lines;
-            BaseDefence = TableValue(block[i + 1]);
-            BaseAttack = TableValue(block[i + 2]);
-            MaxHitPoints = TableValue(block[i + 3]);
-            MaxMagicPoints = TableValue(block[i + 4]);
-            NextExperience = TableValue(block[i + 6]);
-            // The message lines may be missing from a block; the next block's start is no message.
-            if (i + 8 < block.size() && !block[i + 7].starts_with("lvl: "))
-                ShowLevelUp(TableText(block[i + 7], 16), TableValue(block[i + 8]));
-        }
+    const std::optional<size_t> found = lines ? FindLevelBlock(*lines, Level) : std::nullopt;
+    if (!lines)
+        LogLine("%.*s not found: the hero keeps its numbers at level %d", static_cast<int>(fileName.size()),
+                fileName.data(), Level);
+    else if (!found)
+        LogLine("%.*s gives no values for level %d: the hero keeps its numbers", static_cast<int>(fileName.size()),
+                fileName.data(), Level);
+    if (found) {
+        const size_t i = *found;
+        const std::vector<std::string>& block = *lines;
+        BaseDefence = TableValue(block[i + 1]);
+        BaseAttack = TableValue(block[i + 2]);
+        MaxHitPoints = TableValue(block[i + 3]);
+        MaxMagicPoints = TableValue(block[i + 4]);
+        NextExperience = TableValue(block[i + 6]);
+        // The message lines may be missing from a block; the next block's start is no message.
+        if (i + 8 < block.size() && !block[i + 7].starts_with("lvl: "))
+            ShowLevelUp(TableText(block[i + 7], 16), TableValue(block[i + 8]));
     }
     HitPoints = MaxHitPoints;
     MagicPoints = static_cast<uint16_t>(std::clamp(MaxMagicPoints, 0, 65535));

@@ -70,6 +70,13 @@ struct HeroHooks {
 // The hooks the game installs.
 HeroHooks& gHeroHooks();
 
+// The first line of the level table's block for a level: "lvl: N" and at least six lines of
+// values after it. Nothing when the table lacks the level or cuts its block short.
+std::optional<size_t> FindLevelBlock(const std::vector<std::string>& lines, int32_t level);
+// Whether the table gives level 1 with hit points above 0: without them a new hero is dead at
+// its first step.
+bool LevelTableStartsTheHero(const std::vector<std::string>& lines);
+
 bool HeroKeyHeld(int32_t code);
 
 // Program-wide action latches: a key that started a lift, throw or swing is held on and must be

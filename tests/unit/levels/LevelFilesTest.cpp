@@ -108,6 +108,11 @@ TEST(LevelFiles, ABadTileFileLeavesTheTableAsItWas)
     EXPECT_FALSE(BuildTileSet(bytes, table, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(table.Get(4)->Shape, 7);
+    // A well-formed file of no tiles at all would leave every map empty: refused too.
+    error.clear();
+    EXPECT_FALSE(BuildTileSet(TilesBytes(TileSetData{}), table, error));
+    EXPECT_EQ(error, "no tiles");
+    EXPECT_EQ(table.Get(4)->Shape, 7);
 }
 
 MapData Map(bool formatA, int blocks)

@@ -426,6 +426,30 @@ TEST_F(ScriptFixture, KillingTheHeroIsRefused)
     EXPECT_EQ(Event("killobj(1)\naddhealth(1)"), Calls{"health 1"});
 }
 
+// Forms a modder writes that a strict reading would drop without a word: a quoted last argument
+// loses its quotes like any other, a keyword alone runs with no arguments, and a blank between
+// if or ifnot and the parenthesis still reads the condition inside.
+TEST_F(ScriptFixture, ForgivingFormsRunAsTheModderMeantThem)
+{
+    vars.Assign("one = 1");
+    const DispatchCase lines[] = {
+        {"playwav(\"Door\")", {"sound door.wav"}},
+        {"giveitem(Key, \"2\")", {"give key 2"}},
+        {"giveitem \"Red Candle\"", {"give red candle 0"}},
+        {"createboss", {"create boss play "}},
+        {"executebuysell", {"shop"}},
+    };
+    for (const auto& c : lines)
+        EXPECT_EQ(Event(c.line), c.calls) << c.line;
+    const BlockCase blocks[] = {
+        {"if with a blank", "if (one = 1)\naddexp(1)\nendif\naddexp(2)", {"exp 1", "exp 2"}},
+        {"false if with a blank", "if (one = 2)\naddexp(1)\nendif\naddexp(2)", {"exp 2"}},
+        {"ifnot with a blank", "ifnot (one = 2)\naddexp(1)\nendif", {"exp 1"}},
+    };
+    for (const auto& c : blocks)
+        EXPECT_EQ(Event(c.script), c.calls) << c.name;
+}
+
 // The host asks its parts in order: the first that carries a statement out ends the search, a
 // part that does not (or fails, as the hero's statements do without a hero) hands it on, the
 // ambience switches reach every part, and the item test takes the first part that knows.

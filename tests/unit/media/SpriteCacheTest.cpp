@@ -237,6 +237,30 @@ TEST_F(SpriteCache, WrongMagicGivesNoFramesWithoutWarning)
     EXPECT_EQ(cache.UserCount("odd"), 1);
 }
 
+TEST_F(SpriteCache, ABrokenSpriteFileIsLogged)
+{
+    AddFile("notvsp", {'P', 'C', 'X', 0x10, 1, 0, 0, 0, 1, 0, 0, 0, 5, 0});
+    auto cut = Vsp(Numbered(3));
+    cut.resize(cut.size() - 2); // the third frame's pixels
+    AddFile("cut", cut);
+    AddSet("whole", 3);
+    AddSet("more", 5); // more frames than asked for is no fault
+    const bool logWas = LogEnabled();
+    SetLogEnabled(true);
+    std::array<Image, 3> a, b, c, d;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.LoadSpriteSet(a, 2, "notvsp"), 0);
+    EXPECT_EQ(cache.LoadSpriteSet(b, 2, "cut"), 2);
+    EXPECT_EQ(cache.LoadSpriteSet(c, 2, "whole"), 3);
+    EXPECT_EQ(cache.LoadSpriteSet(d, 2, "more"), 3);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    SetLogEnabled(logWas);
+    EXPECT_NE(said.find("Art16\\notvsp.vsp is not a sprite file"), std::string::npos) << said;
+    EXPECT_NE(said.find("Art16\\cut.vsp: frame 2 is broken"), std::string::npos) << said;
+    EXPECT_EQ(said.find("whole"), std::string::npos) << said;
+    EXPECT_EQ(said.find("more"), std::string::npos) << said;
+}
+
 } // namespace
 
 } // namespace tarvek

@@ -20,6 +20,8 @@ struct WaveSpec {
     uint32_t frames = 100;
     int64_t dataSize = -1;       // -1: the real size of the samples
     size_t cut = 0;              // bytes removed from the end of the member
+    uint32_t fmtExtra = 0;       // bytes after the 16 of "fmt " (the first two: their count - 2)
+    std::string chunkBefore;     // a chunk of 5 bytes (padded to 6) between "fmt " and "data"
 };
 
 inline std::vector<uint8_t> MakeWave(const WaveSpec& spec)
@@ -41,13 +43,23 @@ inline std::vector<uint8_t> MakeWave(const WaveSpec& spec)
     u32(36 + bytes);
     text(spec.wave);
     text("fmt ");
-    u32(16);
+    u32(16 + spec.fmtExtra);
     u16(spec.tag);
     u16(spec.channels);
     u32(spec.rate);
     u32(average);
     u16(block);
     u16(spec.bits);
+    for (uint32_t i = 0; i < spec.fmtExtra; ++i)
+        out.push_back(i == 0 ? static_cast<uint8_t>(spec.fmtExtra - 2) : i == 1 ? 0 : static_cast<uint8_t>(0xA0 + i));
+    if (spec.fmtExtra % 2)
+        out.push_back(0);
+    if (!spec.chunkBefore.empty()) {
+        text(spec.chunkBefore);
+        u32(5);
+        for (int i = 0; i < 6; ++i)
+            out.push_back(static_cast<uint8_t>(0xD0 + i));
+    }
     text("data");
     u32(spec.dataSize < 0 ? bytes : static_cast<uint32_t>(spec.dataSize));
     for (uint32_t i = 0; i < bytes; ++i)

@@ -73,6 +73,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaveParse,
         ParseCase{"rateHighBitsIgnored", With([](WaveSpec& s) { s.rate = 0x10000 + 8000; s.average = 16000; }), true, 1, 8000, 2, 200}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.what); });
 
+TEST(WaveParse, FollowsTheChunksPastALongerFormatChunk)
+{
+    struct Case {
+        const char* what;
+        uint32_t fmtExtra;
+        const char* chunkBefore;
+        size_t samplesAt;
+    };
+    const Case cases[] = {
+        {"canonical", 0, "", 44},
+        {"format with its extension size (18 bytes)", 2, "", 46},
+        {"extensible format (40 bytes)", 24, "", 68},
+        {"odd format size, padded", 3, "", 48},
+        {"a fact chunk before the data", 2, "fact", 60},
+        {"a LIST chunk after a plain format", 0, "LIST", 58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WaveSpec spec;
+        spec.channels = 2;
+        spec.fmtExtra = c.fmtExtra;
+        spec.chunkBefore = c.chunkBefore;
+        const std::vector<uint8_t> member = MakeWave(spec);
+        const auto info = ParseWave(member);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->format.channels, 2);
+        EXPECT_EQ(info->format.rate, 22050);
+        EXPECT_EQ(info->format.bytesPerSample, 2);
+        ASSERT_EQ(info->samples.size(), 400u);
+        EXPECT_EQ(info->samples.data(), member.data() + c.samplesAt);
+        EXPECT_EQ(info->samples.front(), 3); // the fixture's first sample byte
+    }
+    // A chain that leads nowhere (a chunk size past the member) keeps the fixed offsets.
+    WaveSpec spec;
+    spec.chunkBefore = "fact";
+    std::vector<uint8_t> member = MakeWave(spec);
+    member[40] = 0xFF;
+    member[41] = 0xFF;
+    member[42] = 0xFF;
+    member[43] = 0x7F;
+    const auto info = ParseWave(member);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->samples.data(), member.data() + 44);
+}
+
 TEST(WaveParse, RefusesEveryShortMemberWithoutReadingPastIt)
 {
     const std::vector<uint8_t> full = MakeWave(WaveSpec{});
@@ -97,7 +142,8 @@ TEST(SoundBuffer, LoadsThroughTheMixerAndFreesItsChunkOnce)
         EXPECT_EQ(chunk.format.bytesPerSample, 2);
 
         SoundBuffer moved = std::move(buffer);
-        EXPECT_FALSE(buffer.Loaded());
+        // A moved-from buffer is empty: that is what is checked here.
+        EXPECT_FALSE(buffer.Loaded()); // NOLINT(bugprone-use-after-move)
         EXPECT_TRUE(moved.Loaded());
         EXPECT_TRUE(audio.fake.freed.empty());
     }

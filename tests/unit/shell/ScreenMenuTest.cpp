@@ -171,6 +171,29 @@ TEST_F(ScreenMenu, NewGamePutsTheHeroAtTheStartAndLoadsTheStartLevel)
     EXPECT_NE(gRes.joystick, nullptr);
 }
 
+TEST_F(ScreenMenu, ANewGameWhoseFirstLevelIsRefusedSaysSoInTheMenu)
+{
+    auto* world = new MenuWorld;
+    world->hasMap = false; // the start level was refused
+    gLevelHooks().makeWorld = [world] { return std::unique_ptr<GameWorld>(world); };
+    gLevelHooks().makeHero = [](int32_t x, int32_t y) { return std::make_unique<Hero>(x, y); };
+    gSession.startLevel = "meadow";
+    EnterMainMenu();
+    Key(kEnter);
+    EXPECT_EQ(Screen(), "menu");
+    EXPECT_EQ(world->levels, std::vector<std::string>{"meadow"});
+    EXPECT_FALSE(gSession.gameInProgress);
+    EXPECT_NE(gShell.menuNotice.find("The first level (meadow) cannot be loaded"), std::string::npos)
+        << gShell.menuNotice;
+    // Escape does not go into the game that never started; the next choice clears the notice.
+    Key(kEscape);
+    EXPECT_EQ(Screen(), "menu");
+    world->hasMap = true;
+    Key(kEnter);
+    EXPECT_EQ(Screen(), "game");
+    EXPECT_TRUE(gShell.menuNotice.empty());
+}
+
 TEST_F(ScreenMenu, EscapeResumesOnlyAGameInProgressWithALivingHeroOnAMap)
 {
     struct Case {

@@ -51,6 +51,7 @@ TEST_F(ScreenSequence, TitleStoryAndOpeningRunToTheMenuOnTime)
 
 TEST_F(ScreenSequence, AHeldPadButtonSkipsTheTitleButDoesNotChooseInTheMenu)
 {
+    gLevelHooks().makeWorld = [] { return std::make_unique<PlainWorld>(); };
     gGame.screenProc = TitleStart;
     gGame.screenProc();
     gGame.screenProc();

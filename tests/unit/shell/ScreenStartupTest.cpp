@@ -173,3 +173,43 @@ TEST_F(ScreenStartup, TheIdlePassRunsTheScreenOnlyWhileTheWindowIsActive)
 }
 
 } // namespace tarvek
+
+namespace tarvek {
+
+namespace {
+
+TEST_F(ScreenStartup, ALevelTableWithoutLevelOnesHitPointsStopsTheStart)
+{
+    struct Case {
+        const char* what;
+        const char* table; // null: no playerinfo.txt
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no table", nullptr, "playerinfo.txt is missing"},
+        {"empty table", "", "playerinfo.txt gives no hit points for level 1"},
+        {"only level 2", "lvl: 2\ndef: 1\natt: 1\nhp: 30\nmp: 5\nstr: 1\nnext: 50\n",
+         "playerinfo.txt gives no hit points for level 1"},
+        {"level 1 cut short", "lvl: 1\ndef: 1\natt: 1\nhp: 30\n", "playerinfo.txt gives no hit points for level 1"},
+        {"level 1 with 0 hit points", "lvl: 1\ndef: 1\natt: 1\nhp: 0\nmp: 5\nstr: 1\nnext: 50\n",
+         "playerinfo.txt gives no hit points for level 1"},
+    };
+    Archive("invstuff.stuff");
+    Archive("sounds.stuff");
+    Archive("title.stuff");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<StuffEntry> members{Text("game.cfg", "1\n2\nstart\n")};
+        if (c.table)
+            members.push_back(Text("playerinfo.txt", c.table));
+        Archive("maps_n_levels_n_junk.stuff", members);
+        auto [started, said] = Start();
+        EXPECT_FALSE(started);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(gGame.screenProc, nullptr);
+    }
+}
+
+} // namespace
+
+} // namespace tarvek

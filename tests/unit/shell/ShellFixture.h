@@ -17,6 +17,8 @@
 #include "shell/Screens.h"
 #include "levels/Session.h"
 #include "levels/LevelHooks.h"
+#include "levels/GameWorld.h"
+#include "world/tobjlist.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,22 @@
 #include <vector>
 
 namespace tarvek {
+
+// A world that takes every level and draws nothing: enough for screens that start a game.
+class PlainWorld : public GameWorld {
+public:
+    void Reset() override {}
+    bool HasMap() const override { return true; }
+    tobjlist& Objects() override { return objects_; }
+    void Advance() override {}
+    void DrawGround(int32_t, int32_t, Image&) override {}
+    void DrawUpper(int32_t, int32_t, Image&) override {}
+    void LoadLevel(std::string_view) override {}
+    std::string MusicName() const override { return {}; }
+
+private:
+    tobjlist objects_;
+};
 
 class ShellFixture : public testing::Test {
 protected:
