@@ -49,8 +49,15 @@ bool SetupDisplay(int32_t width, int32_t height, bool fullScreen, int32_t /*back
     return true;
 }
 
+namespace {
+uint64_t gFlips = 0;
+}
+
+uint64_t FlipCount() { return gFlips; }
+
 void Flip()
 {
+    ++gFlips;
     if (gActive) {
         VideoPresent(gScreen.pixels.get(), gScreen.pitchBytes);
         std::memcpy(gLastFrame.pixels.get(), gScreen.pixels.get(),

@@ -33,6 +33,8 @@ void SetDisplayOptions(const DisplayOptions& options);
 bool SetupDisplay(int32_t width, int32_t height, bool fullScreen, int32_t backBuffers, int32_t bitsPerPixel);
 // Presents the screen image; a pump point.
 void Flip();
+// Flips since the start, shown or not: a screen can tell whether it ran on the frame before.
+uint64_t FlipCount();
 void ReleaseDisplay();
 Image& ScreenImage();
 // The picture presented last (the harness captures it).

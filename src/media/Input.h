@@ -17,6 +17,7 @@ namespace tarvek {
 // inventory on it); the menu screens read the position.
 struct MouseState {
     bool clicked = false;
+    uint32_t presses = 0; // every press counted, so a menu can tell a new one from an old one
     int32_t x = 0;
     int32_t y = 0;
 };

@@ -41,6 +41,7 @@ void FormMouseDown(int x, int y, int button)
 {
     gMouse.x = x;
     gMouse.y = y;
+    ++gMouse.presses;
     if (TGUI* screen = CurrentScreen()) {
         gMouse.clicked = false;
         screen->MouseDown(x, y, button);

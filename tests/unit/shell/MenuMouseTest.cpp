@@ -1,3 +1,4 @@
+#include "media/Display.h"
 #include "media/Input.h"
 #include "shell/MenuMouse.h"
 #include "shell/ScreenshotKey.h"
@@ -28,16 +29,26 @@ TEST(MenuMouse, RowsStartALittleAboveTheirText)
 
 TEST(MenuMouse, OnlyAMovePointsAndAClickIsTakenOnce)
 {
+    // Each read follows the menu's own flip, as in the menus.
+    auto read = [] {
+        Flip();
+        return ReadMenuMouse(270, 35, 5);
+    };
     gMouse = {};
-    ReadMenuMouse(270, 35, 5); // the first read only learns where the pointer rests
+    read(); // the first read only learns where the pointer rests
     gMouse.x = 300;
     gMouse.y = 345;
-    EXPECT_EQ(ReadMenuMouse(270, 35, 5).hover, 2);
-    EXPECT_EQ(ReadMenuMouse(270, 35, 5).hover, -1) << "a resting pointer leaves the cursor to the keys";
-    gMouse.clicked = true;
-    EXPECT_EQ(ReadMenuMouse(270, 35, 5).clicked, 2);
-    EXPECT_FALSE(gMouse.clicked) << "the hero must not get the same click";
+    EXPECT_EQ(read().hover, 2);
+    EXPECT_EQ(read().hover, -1) << "a resting pointer leaves the cursor to the keys";
+    ++gMouse.presses;
+    EXPECT_EQ(read().clicked, 2);
+    EXPECT_EQ(read().clicked, -1) << "one press, one click";
+    // A press made while something else ran (the title, the game) chooses nothing in the menu.
+    ++gMouse.presses;
+    Flip();
+    Flip();
     EXPECT_EQ(ReadMenuMouse(270, 35, 5).clicked, -1);
+    EXPECT_EQ(read().clicked, -1);
     gMouse = {};
 }
 
