@@ -36,6 +36,9 @@ constexpr const char* kHelp =
     "      cut the sheet into W x H pixel frames, left to right, top to bottom\n"
     "  tarvek-image pcx OUT.pcx IN.png [--keyed]\n"
     "      8-bit palette picture; quantised to 256 colours when it has more\n"
+    "  tarvek-image info FILE...\n"
+    "      a sprite file's frames and their sizes (and how they fall into four facings), or a\n"
+    "      PCX picture's size, colours and palette kind\n"
     "\n"
     "Sprite pixels with alpha below half become the colour key (0); opaque colours that would\n"
     "pack to the key become the darkest grey. A picture is keyed when --keyed is given or it has\n"
@@ -77,6 +80,68 @@ RgbaImage Sheet(const std::vector<Vsp16Frame>& frames)
             std::copy_n(frame.pixel(0, y), static_cast<size_t>(frame.width) * 4, sheet.pixel(x0, y0 + y));
     }
     return sheet;
+}
+
+// One file's description on stdout; false (with the reason on stderr) when it is neither a
+// sprite file nor a PCX the game reads.
+bool Describe(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        Fail(path + ": cannot read the file");
+        return false;
+    }
+    std::string error;
+    if (HasVsp16Magic(*bytes)) {
+        const auto frames = DecodeVsp16(*bytes, error);
+        if (!frames) {
+            Fail(path + ": " + error);
+            return false;
+        }
+        std::printf("%s: sprite file, %zu frame(s)", path.c_str(), frames->size());
+        if (!frames->empty() && frames->size() % 4 == 0)
+            std::printf(", %zu per facing", frames->size() / 4);
+        else if (!frames->empty())
+            std::printf(" (not a multiple of 4: an actor set leaves %zu unused)", frames->size() % 4);
+        std::printf("\n");
+        // Runs of frames of one size on one line, so a large set stays readable.
+        size_t i = 0;
+        while (i < frames->size()) {
+            size_t j = i;
+            while (j + 1 < frames->size() && (*frames)[j + 1].width == (*frames)[i].width &&
+                   (*frames)[j + 1].height == (*frames)[i].height)
+                ++j;
+            if (i == j)
+                std::printf("  frame %zu: %d x %d\n", i, (*frames)[i].width, (*frames)[i].height);
+            else
+                std::printf("  frames %zu-%zu: %d x %d\n", i, j, (*frames)[i].width, (*frames)[i].height);
+            i = j + 1;
+        }
+        return true;
+    }
+    const PcxReading reading = ReadPcx(*bytes);
+    if (!reading.ok()) {
+        Fail(path + ": not a sprite file, and not a PCX picture the game reads");
+        return false;
+    }
+    const PcxPicture& p = reading.picture;
+    const char* kind = p.colours == PcxColours::Trailer256 ? "256-colour palette after the data"
+                       : p.colours == PcxColours::Header16 ? "16-colour header palette"
+                                                           : "true colour";
+    std::printf("%s: PCX picture, %d x %d, %d plane(s) of %d bit(s), %s%s\n", path.c_str(), p.width, p.height,
+                reading.header.planes, reading.header.bitsPerPixel, kind,
+                p.complete() ? "" : ", the data ends before the last pixel");
+    return true;
+}
+
+int Info(const std::vector<std::string_view>& args)
+{
+    if (args.empty())
+        return Usage("info needs a file");
+    bool ok = true;
+    for (std::string_view file : args)
+        ok = Describe(std::string(file)) && ok;
+    return ok ? kOk : kBadInput;
 }
 
 int ToPng(const std::vector<std::string_view>& args)
@@ -242,5 +307,7 @@ int main(int argc, char** argv)
         return ToVsp16(args);
     if (command == "pcx")
         return ToPcx(args);
+    if (command == "info")
+        return Info(args);
     return Usage("unknown command " + std::string(command));
 }
