@@ -287,10 +287,16 @@ void tobjlist::DrawStatusAll()
 std::vector<tobj*> tobjlist::Snapshot() const
 {
     std::vector<tobj*> live;
+    SnapshotInto(live);
+    return live;
+}
+
+void tobjlist::SnapshotInto(std::vector<tobj*>& out) const
+{
+    out.clear();
     for (const auto& obj : objects_)
         if (!obj->dead_)
-            live.push_back(obj.get());
-    return live;
+            out.push_back(obj.get());
 }
 
 size_t tobjlist::Count() const

@@ -101,6 +101,9 @@ public:
     // Live objects in list order (a copy: safe to keep while the list changes, not to dereference
     // after the objects may have been freed).
     std::vector<tobj*> Snapshot() const;
+    // The same into out (emptied first), keeping its room: a walk done every step allocates
+    // nothing once its buffer has grown.
+    void SnapshotInto(std::vector<tobj*>& out) const;
     size_t Count() const;
     bool Contains(const tobj* obj) const { return obj && obj->owner_ == this && obj->Alive(); }
     // Whether a removal of the object was asked for and not yet carried out (a script's killobj

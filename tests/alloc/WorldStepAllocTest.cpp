@@ -215,6 +215,22 @@ TEST(WorldStep, AStepThatCreatesNothingAllocatesNothing)
     EXPECT_EQ(list.Count(), 600u + 1u + 400u - 55u);
 }
 
+// The hero's contact walk copies the list every step into a buffer it keeps.
+TEST(WorldStep, ACopyOfTheListIntoAKeptBufferAllocatesNothing)
+{
+    tobjlist list;
+    for (int i = 0; i < 300; ++i)
+        list.Add(std::make_unique<Walker>(list, i * 3, 0));
+    std::vector<tobj*> buffer;
+    list.SnapshotInto(buffer);
+    ASSERT_EQ(buffer.size(), 300u);
+    AllocationCount count;
+    for (int i = 0; i < 50; ++i)
+        list.SnapshotInto(buffer);
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(buffer.size(), 300u);
+}
+
 TEST(WorldStep, PollingAKeyAllocatesNothing)
 {
     const int codes[] = {'A', 'Z', '5', vk::Up, vk::Shift, vk::Control, vk::Return, vk::F1 + 4, vk::Numpad0 + 8, 0};

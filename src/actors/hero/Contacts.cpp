@@ -484,7 +484,22 @@ void CheckContacts(tPlayer& hero)
     tobjlist::Hold hold(*objects);
     bool contact = false;
     gWalkOver = false;
-    for (tobj* o : objects->Snapshot()) {
+    // The walk's copy of the list reuses one buffer from step to step; a walk inside a walk (a
+    // contact's script reaching another) takes a buffer of its own.
+    struct Buffer {
+        std::vector<tobj*> live;
+        Buffer() { live.swap(Spare()); }
+        ~Buffer() { live.swap(Spare()); }
+        Buffer(const Buffer&) = delete;
+        Buffer& operator=(const Buffer&) = delete;
+        static std::vector<tobj*>& Spare()
+        {
+            static std::vector<tobj*> spare;
+            return spare;
+        }
+    } buffer;
+    objects->SnapshotInto(buffer.live);
+    for (tobj* o : buffer.live) {
         // Removed by an earlier contact of this walk (taken, or killed by its script).
         if (o == &hero || !objects->Contains(o) || objects->RemovalQueued(o))
             continue;
