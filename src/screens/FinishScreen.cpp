@@ -1,5 +1,6 @@
 #include "screens/FinishScreen.h"
 
+#include "screens/StartAtPointer.h"
 #include "gui/TButtonList.h"
 #include "gui/TGUI.h"
 #include "media/Input.h"
@@ -54,11 +55,7 @@ bool StartFinishScreen()
     TGUI* screen = gFinish.screen;
     if (!screen || screen->Running() || GuiRunning())
         return false;
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
-    if (!screen->Start())
+    if (!StartAtPointer(*screen))
         return false;
     // The focused list marks its first button, so Enter works without a pointer.
     if (auto* list = dynamic_cast<TButtonList*>(screen->ActiveObject))

@@ -4,6 +4,7 @@
 #include "media/Display.h"
 #include "media/Input.h"
 #include "screens/ScreenHooks.h"
+#include "screens/StartAtPointer.h"
 
 namespace tarvek {
 
@@ -74,12 +75,7 @@ bool OpenHelpScreen()
     TGUI* screen = gHelp.screen;
     if (!screen || gHelp.open || GuiRunning())
         return false;
-    // The pointer is where the game last saw it, and no press is carried in.
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
-    if (!screen->Start())
+    if (!StartAtPointer(*screen))
         return false;
     // The key that opened the screen is still in the buffer; it must not close it again.
     gKeyBuff.ClearKey();

@@ -1,5 +1,6 @@
 #include "screens/LoadScreen.h"
 
+#include "screens/StartAtPointer.h"
 #include "actors/hero/Player.h"
 #include "actors/saves/LoadGame.h"
 #include "gui/TActiveList.h"
@@ -126,11 +127,7 @@ bool OpenLoadScreen(LoadRequest request)
     TGUI* screen = gLoad.screen;
     if (!screen || gLoad.open || GuiRunning())
         return false;
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
-    if (!screen->Start())
+    if (!StartAtPointer(*screen))
         return false;
     if (!request.returnTo)
         request.returnTo = CurrentProcedure();

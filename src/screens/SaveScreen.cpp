@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "screens/SaveFiles.h"
 #include "screens/ScreenHooks.h"
+#include "screens/StartAtPointer.h"
 
 #include <memory>
 #include <optional>
@@ -209,11 +210,7 @@ bool OpenSaveScreen()
     tworld* world = WorldToSave();
     if (!screen || gSave.open || GuiRunning() || !FindHero() || !world || !world->LevelMap)
         return false;
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
-    if (!screen->Start())
+    if (!StartAtPointer(*screen))
         return false;
     gSave.mask = SaveMaskOf(*screen);
     const auto* empty = screen->FindAs<TString>("EMPTYTEXT");

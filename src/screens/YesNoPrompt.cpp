@@ -14,6 +14,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/Log.h"
 #include "screens/ScreenHooks.h"
+#include "screens/StartAtPointer.h"
 #include "world/tobjlist.h"
 
 #include <memory>
@@ -156,11 +157,7 @@ bool OpenYesNo(tMonster& seller)
     TGUI* screen = gYesNo.screen;
     if (!screen || gYesNo.open || GuiRunning())
         return false;
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
-    if (!screen->Start())
+    if (!StartAtPointer(*screen))
         return false;
     // The talk key that led here is still down or in the buffer; it must not answer at once.
     gKeyBuff.ClearKey();
