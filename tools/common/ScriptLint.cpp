@@ -23,6 +23,14 @@ bool CreatesObjects(Statement id)
            id == Statement::MonsterPopup || id == Statement::CreateBoss;
 }
 
+bool IsBellInvLine(const ScriptLine& sl)
+{
+    if (sl.id != Statement::CreateObj)
+        return false;
+    const SplitResult split = SplitArguments(sl.rest, sl.parenthesised);
+    return !split.args.empty() && split.args[0] == "bellinv";
+}
+
 bool NeedsHero(Statement id)
 {
     switch (id) {
@@ -107,7 +115,9 @@ private:
             Warn("more than 255 characters after the keyword");
         if (init_ && NeedsHero(sl.id))
             Warn(std::string(sl.keyword) + " in init.lvl: there is no hero yet");
-        if (!level_ && CreatesObjects(sl.id))
+        // The bell's ingredient choice opens as its object is made, so a script may make it
+        // from the bell's mouth; every other object would wait for the next level.
+        if (!level_ && CreatesObjects(sl.id) && !IsBellInvLine(sl))
             Warn(std::string(sl.keyword) + " outside a level script: the object joins the next level");
         if (level_ && (sl.id == Statement::ItemPopup || sl.id == Statement::ChangeTile || sl.id == Statement::ChangeTile2))
             Warn(std::string(sl.keyword) + " in a level script acts on the level being left");

@@ -124,9 +124,18 @@ TEST_F(LintFixture, EachProblemIsNamedWithItsLine)
         {"randomsound = true", "chest.readlevel:1: warning: only the quoted text \"true\" turns the ambient sounds on"},
         {"createwarp(teleport, cave, 0, 0, 64, 32)",
          "chest.readlevel:1: warning: createwarp outside a level script: the object joins the next level"},
+        {"createobj(switch, lever, 1, 2, 40, a = 1, a = 0, door)",
+         "chest.readlevel:1: warning: createobj outside a level script: the object joins the next level"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Messages("chest.readlevel", c.script, options), std::vector<std::string>{c.message}) << c.script;
+}
+
+// The bell's ingredient choice acts as it is made, so the bell's mouth script may make it.
+TEST_F(LintFixture, BellInvFromAReadlevelIsNoWarning)
+{
+    EXPECT_EQ(Messages("bellinv.readlevel", "createobj(bellinv)\r\n", options), std::vector<std::string>{});
+    EXPECT_EQ(Messages("bellinv.readlevel", "createobj( BellInv )\r\n", options), std::vector<std::string>{});
 }
 
 TEST_F(LintFixture, EventsAndObjects)
