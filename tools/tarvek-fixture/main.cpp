@@ -13,6 +13,7 @@
 #include "FixtureScenery.h"
 #include "FixturePeople.h"
 #include "FixtureSaves.h"
+#include "FixtureSetPieces.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -286,6 +287,8 @@ int main(int argc, char** argv)
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
+        return 1;
+    if (!Write(AddSetPieces(levels, sounds, Blip(), out, error), error))
         return 1;
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
               Write(WriteStuffFile(out / "invstuff.stuff", gui, error), error) &&
