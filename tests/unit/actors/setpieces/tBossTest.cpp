@@ -5,6 +5,7 @@
 
 #include "actors/setpieces/SetPieceFixture.h"
 
+#include "actors/hero/Contacts.h"
 #include "actors/tBoss.h"
 #include "actors/tBolt.h"
 #include "actors/tFireball.h"
@@ -275,6 +276,34 @@ TEST_F(Boss, AFireballHomesInAndGoesOutOnASolidTile)
     ball.moveto(6 * 32 + 16, 6 * 32 + 16);
     Steps(1);
     EXPECT_TRUE(ObjectsOf<tfireball>().empty());
+}
+
+TEST_F(Boss, ABoltOrAFireballThatReachesTheHeroHurtsHimOnceAndGoesOut)
+{
+    gHeroHooks().checkHits = CheckContacts;
+    tBoss& boss = MakeBoss(100, 100);
+    boss.BossState = BossWait;
+    boss.LastTick = 1000000;
+    for (bool bolt : {true, false}) {
+        SCOPED_TRACE(bolt ? "bolt" : "fireball");
+        tPlayer& h = PlaceHero(400, 300, false);
+        const int32_t before = h.HitPoints;
+        if (bolt) {
+            tbolt& b = Add<tbolt>(5, boss.LightningFrames);
+            b.moveto(400, 300);
+            b.Damage = 15;
+        } else {
+            tfireball& f = Add<tfireball>();
+            f.moveto(400, 300);
+            f.Damage = 6;
+        }
+        Steps(2);
+        EXPECT_LT(h.HitPoints, before);
+        EXPECT_TRUE(ObjectsOf<tbolt>().empty());
+        EXPECT_TRUE(ObjectsOf<tfireball>().empty());
+        world->Objects.RemoveLater(&h);
+        Steps(1);
+    }
 }
 
 TEST_F(Boss, DefeatedItSaysFarewellSetsVacaliveAndItsRoomIsLoadedAgain)
