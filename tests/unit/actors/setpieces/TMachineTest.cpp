@@ -206,6 +206,25 @@ TEST_F(Machine, AHallWithoutTheCutterInItsListLetsNoneOut)
     EXPECT_EQ(m.HeldMonk, nullptr);
 }
 
+TEST_F(Machine, WithoutItsPicturesItRunsAndDrawsNothingOfThem)
+{
+    for (const char* set : {"Machine", "MachineFlash", "MachineHit", "MachineHead", "MachineDoor01", "MachineDoor02"})
+        fs::remove(dir_ / "Art16" / (std::string(set) + ".vsp"));
+    PlaceHero(600, 440, false);
+    TMachine& m = MakeMachine(10);
+    EXPECT_EQ(m.width, 0);
+    EXPECT_EQ(m.MachineFrameCount, 0);
+    m.HitPoints = 1; // past every picture: the flashing set, which is missing too
+    Steps(3);
+    EXPECT_EQ(m.CurrentFrame, nullptr);
+    m.draw();
+    m.Destroyed = true;
+    m.BurnTimer = 5;
+    Steps(1);
+    EXPECT_EQ(m.CurrentFrame, nullptr);
+    m.draw();
+}
+
 TEST_F(Machine, DestroyedItBurnsTwoHundredStepsThenFlashesToTheBossRoomOnce)
 {
     tPlayer& heroRef = PlaceHero(600, 440, false);
