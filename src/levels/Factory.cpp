@@ -294,7 +294,8 @@ bool FactoryScriptPart::Place(std::unique_ptr<tobj> obj, ScriptKind kind)
 
 bool FactoryScriptPart::CreateObject(CreateHow how, Args args, ScriptKind kind)
 {
-    if (args.empty())
+    // createboss is the one creating statement without arguments.
+    if (args.empty() && how != CreateHow::Boss)
         return false;
     switch (how) {
     case CreateHow::ByType:

@@ -12,6 +12,8 @@
 #include "actors/people/tPerson.h"
 #include "actors/saves/SaveHooks.h"
 #include "actors/tGeneralItem.h"
+#include "actors/TMachine.h"
+#include "actors/tBoss.h"
 #include "gui/GuiQuery.h"
 #include "gui/TGUI.h"
 #include "harness/GameProbe.h"
@@ -22,6 +24,7 @@
 #include "harness/PuzzleProbe.h"
 #include "harness/SceneryProbe.h"
 #include "harness/MonsterProbe.h"
+#include "harness/SetPieceProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -216,6 +219,16 @@ void InstallScenery()
     };
 }
 
+// The machine of the monks' hall and the boss of the last room.
+void InstallSetPieces()
+{
+    FactorySlots& slots = gFactorySlots();
+    slots.machine = [](Args a) -> std::unique_ptr<tobj> {
+        return std::make_unique<TMachine>(kind::Machine, ArgNumber(a, 1), ArgNumber(a, 2), ArgNumber(a, 3));
+    };
+    slots.boss = [](Args) -> std::unique_ptr<tobj> { return std::make_unique<tBoss>(); };
+}
+
 // A loaded game's inventory lines name items by key: the record comes from every item the game
 // knows (the level's list, any loaded before, "allresources"). The inventory and equipment
 // hooks come with the hero's inventory.
@@ -254,6 +267,7 @@ void InstallModules(std::span<const std::string> params)
     InstallSaveHooks();
     InstallScreens();
     InstallPeople();
+    InstallSetPieces();
 }
 
 void UninstallModules()
@@ -300,6 +314,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<SceneryProbe>());
     probe.Add(std::make_unique<MonsterProbe>());
     probe.Add(std::make_unique<EventProbe>());
+    probe.Add(std::make_unique<SetPieceProbe>());
 }
 
 } // namespace tarvek

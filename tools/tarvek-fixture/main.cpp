@@ -15,6 +15,7 @@
 #include "FixtureSaves.h"
 #include "FixtureMonsters.h"
 #include "FixtureEvents.h"
+#include "FixtureSetPieces.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -290,6 +291,8 @@ int main(int argc, char** argv)
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
+        return 1;
+    if (!Write(AddSetPieces(levels, sounds, Blip(), out, error), error))
         return 1;
     bool ok = Write(WriteStuffFile(out / "maps_n_levels_n_junk.stuff", levels, error), error) &&
               Write(WriteStuffFile(out / "invstuff.stuff", gui, error), error) &&

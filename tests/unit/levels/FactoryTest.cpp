@@ -231,6 +231,21 @@ TEST_F(Factory, MachineWithoutHitPointsIsRefused)
     EXPECT_EQ(Create(CreateHow::ByType, "machine, 100, 200, 50").size(), 1U);
 }
 
+TEST_F(Factory, TheBossIsMadeWithoutArguments)
+{
+    int calls = 0;
+    gFactorySlots().boss = [&calls](Args args) {
+        ++calls;
+        EXPECT_TRUE(args.empty());
+        return std::make_unique<tobj>();
+    };
+    EXPECT_TRUE(part.CreateObject(CreateHow::Boss, {}, ScriptKind::Level));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(world.Objects.PendingAdditions(), 1U);
+    // The other creating statements still need at least their word.
+    EXPECT_FALSE(part.CreateObject(CreateHow::ByType, {}, ScriptKind::Level));
+}
+
 TEST_F(Factory, ItemNameThenMonsterName)
 {
     struct Seen {
