@@ -1,5 +1,7 @@
 #include "FixtureEvents.h"
 
+#include "FixtureWorld.h"
+
 #include "MapWriter.h"
 #include "TilesWriter.h"
 #include "Vsp16Writer.h"
@@ -42,7 +44,6 @@ enum HallTile : uint16_t {
     kGateTop = 4, // the upper cell
 };
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 TileRecordData Tile(uint16_t number, uint8_t shape, uint16_t colour, uint16_t mark)
 {

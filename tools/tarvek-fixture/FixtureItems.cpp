@@ -21,7 +21,6 @@ namespace {
 // The fixture tile set's numbers (FixtureWorld.cpp).
 constexpr uint16_t kGrassTile = 1, kBushTile = 3, kBrambleTile = 4;
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 TItemRecord Base(const std::string& key, int32_t kind, int32_t id)
 {
@@ -80,10 +79,9 @@ std::vector<TItemRecord> Items()
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file)
-        throw std::runtime_error(path.string() + ": cannot write");
+    std::string error;
+    if (!WriteFixtureFile(path, bytes, error))
+        throw std::runtime_error(error);
 }
 
 void WriteSprite(const fs::path& out, const std::string& name, const std::vector<Vsp16Frame>& frames)

@@ -18,7 +18,6 @@ namespace {
 
 constexpr uint16_t kGrass = 1, kWall = 2, kWater = 7, kRock = 455;
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 // The den: open grass, a pool at the top left for the water creature, a pen of wall round the
 // patrol's square, and a rock in the hero's way up from the west level to throw at the dummy.
@@ -166,10 +165,9 @@ std::vector<Creature> Creatures()
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!f)
-        throw std::runtime_error("cannot write " + path.string());
+    std::string error;
+    if (!WriteFixtureFile(path, bytes, error))
+        throw std::runtime_error(error);
 }
 
 void WriteSet(const fs::path& out, const std::string& name, const std::vector<Vsp16Frame>& frames)

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 // The hero comes in at the east edge on the row he left the start level by, walking west: the
 // villager stands in his way, the walker comes down beside it; the candle seller and the cat
@@ -131,22 +130,6 @@ DEFAULTACTIVE="YESNO"
 [END]
 )";
 
-std::vector<uint8_t> SquareMap()
-{
-    constexpr int kGrass = 1;
-    MapData map;
-    map.width = fixture::kCols;
-    map.height = fixture::kRows;
-    map.layers[0].assign(static_cast<size_t>(map.width) * map.height, kGrass);
-    for (size_t i = 1; i < 4; ++i)
-        map.layers[i].assign(map.layers[0].size(), 0);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!WriteMapFile(map, bytes, error))
-        return {};
-    return bytes;
-}
-
 // Four facing blocks of a 32 x 48 figure: a body of the set's colour, a light bar on the side it
 // faces, and a dark notch whose height is the frame's place in its block.
 std::vector<Vsp16Frame> Figure(uint16_t body, int perFacing)
@@ -208,22 +191,11 @@ MonsterDef Talker(const std::string& sprite)
     return d;
 }
 
-bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        error = path.string() + ": cannot write";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool AddPeople(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& gui, const fs::path& out, std::string& error)
 {
-    levels.push_back({"square.map", SquareMap()});
+    levels.push_back({"square.map", GrassMap()});
     levels.push_back({"square.lvl", Text(kSquare)});
     for (const auto& talk : kTalkFiles)
         levels.push_back({std::string(talk[0]), Text(talk[1])});
@@ -255,9 +227,9 @@ bool AddPeople(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& gui, co
     for (const SpriteFile& s : sprites)
         if (!WriteVsp16(out / "Art16" / (s.name + ".vsp"), s.frames, error))
             return false;
-    if (!WriteFile(out / "Monsters" / "square.mst", Text("man0101.monster\r\ncat.monster\r\n"), error) ||
-        !WriteFile(out / "Monsters" / "man0101.monster", WriteMonsterFile(Talker("man0101")), error) ||
-        !WriteFile(out / "Monsters" / "cat.monster", WriteMonsterFile(Talker("cat")), error))
+    if (!WriteFixtureFile(out / "Monsters" / "square.mst", Text("man0101.monster\r\ncat.monster\r\n"), error) ||
+        !WriteFixtureFile(out / "Monsters" / "man0101.monster", WriteMonsterFile(Talker("man0101")), error) ||
+        !WriteFixtureFile(out / "Monsters" / "cat.monster", WriteMonsterFile(Talker("cat")), error))
         return false;
 
     TItemRecord candle;
@@ -269,8 +241,8 @@ bool AddPeople(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& gui, co
     std::vector<uint8_t> item;
     if (!WriteItemFile(candle, item, error))
         return false;
-    return WriteFile(out / "Items" / "squarecandle.itm", item, error) &&
-           WriteFile(out / "Items" / "square.res", Text("squarecandle.itm\r\n"), error);
+    return WriteFixtureFile(out / "Items" / "squarecandle.itm", item, error) &&
+           WriteFixtureFile(out / "Items" / "square.res", Text("squarecandle.itm\r\n"), error);
 }
 
 } // namespace tarvek

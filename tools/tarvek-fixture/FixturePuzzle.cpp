@@ -6,7 +6,6 @@ namespace tarvek {
 
 namespace {
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 // A half of the picture: its number as a row of marks, so a golden picture shows where each is.
 Vsp16Frame Half(int number, bool top)

@@ -22,7 +22,6 @@ enum SceneryTile : uint16_t {
     kBellFloor = 20, // the six cells under the bell: these numbers are used nowhere else
 };
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 TileRecordData Tile(int32_t number, uint8_t shape, uint16_t ground, uint16_t mark)
 {

@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 constexpr std::string_view kMachineHall = "; the machine hall\r\n"
                                           "map = \"machine\"\r\n"
@@ -48,22 +47,6 @@ constexpr std::string_view kBossRoom = "; the boss room\r\n"
                                        "if(vacalive = 1)\r\n"
                                        "bossgone = true\r\n"
                                        "endif\r\n";
-
-std::vector<uint8_t> OpenRoom()
-{
-    constexpr int kGrass = 1;
-    MapData map;
-    map.width = fixture::kCols;
-    map.height = fixture::kRows;
-    map.layers[0].assign(static_cast<size_t>(map.width) * map.height, kGrass);
-    for (size_t i = 1; i < 4; ++i)
-        map.layers[i].assign(map.layers[0].size(), 0);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!WriteMapFile(map, bytes, error))
-        return {};
-    return bytes;
-}
 
 // Frames of one size whose colours step from the base, each with a bar whose place is its number,
 // so a golden picture shows which one is drawn.
@@ -129,17 +112,6 @@ TItemRecord Aegis()
     return r;
 }
 
-bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        error = path.string() + ": cannot write";
-        return false;
-    }
-    return true;
-}
-
 bool Append(std::vector<StuffEntry>& levels, std::string_view member, std::string_view lines, std::string& error)
 {
     auto it = std::find_if(levels.begin(), levels.end(), [&](const StuffEntry& e) { return e.name == member; });
@@ -160,9 +132,9 @@ bool AddSetPieces(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& soun
         !Append(levels, "init.lvl", "machinealive = true\r\nvacalive = 0\r\narmed = false\r\n", error))
         return false;
     levels.push_back({"machine.lvl", Text(kMachineHall)});
-    levels.push_back({"machine.map", OpenRoom()});
+    levels.push_back({"machine.map", GrassMap()});
     levels.push_back({"Bossroom.lvl", Text(kBossRoom)});
-    levels.push_back({"Bossroom.map", OpenRoom()});
+    levels.push_back({"Bossroom.map", GrassMap()});
     levels.push_back({"ZombieMonk.talk", Text("never said\r\nThe machine calls us.\r\n")});
     for (const char* name : {"machine2.wav", "MachineHit.wav", "MachineClang.wav", "MachineExplode.wav", "avacwarp.wav",
                              "avacfire.wav", "avaclit.wav", "avachit.wav", "vleave.wav"})
@@ -204,13 +176,13 @@ bool AddSetPieces(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& soun
     std::string list;
     for (const TItemRecord& item : {Bane(), Aegis()}) {
         std::vector<uint8_t> bytes;
-        if (!WriteItemFile(item, bytes, error) || !WriteFile(out / "Items" / (item.Key + ".itm"), bytes, error))
+        if (!WriteItemFile(item, bytes, error) || !WriteFixtureFile(out / "Items" / (item.Key + ".itm"), bytes, error))
             return false;
         list += item.Key + ".itm\r\n";
     }
-    return WriteFile(out / "Items" / "setpieces.res", Text(list), error) &&
-           WriteFile(out / "Monsters" / "machine.mst", Text("cutterwander.monster\r\n"), error) &&
-           WriteFile(out / "Monsters" / "cutterwander.monster", WriteMonsterFile(Cutter()), error);
+    return WriteFixtureFile(out / "Items" / "setpieces.res", Text(list), error) &&
+           WriteFixtureFile(out / "Monsters" / "machine.mst", Text("cutterwander.monster\r\n"), error) &&
+           WriteFixtureFile(out / "Monsters" / "cutterwander.monster", WriteMonsterFile(Cutter()), error);
 }
 
 } // namespace tarvek

@@ -3,6 +3,7 @@
 #include "MapWriter.h"
 #include "TilesWriter.h"
 
+#include <fstream>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -31,7 +32,6 @@ enum Tile : uint16_t {
     kRock = 455, // the third of the rocks the story counts
 };
 
-std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 // A 32 x 32 tile picture: a ground colour with a mark of a second colour, so that each kind of
 // tile looks different in a capture.
@@ -196,6 +196,34 @@ constexpr std::string_view kLibraryMessage =
     "page.^The second page begins here.^Press a key to read the book.";
 
 } // namespace
+
+std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::vector<uint8_t> GrassMap(uint16_t tile)
+{
+    MapData map;
+    map.width = kCols;
+    map.height = kRows;
+    map.layers[0].assign(static_cast<size_t>(map.width) * map.height, tile);
+    for (size_t i = 1; i < 4; ++i)
+        map.layers[i].assign(map.layers[0].size(), 0);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!WriteMapFile(map, bytes, error))
+        throw std::runtime_error("map: " + error);
+    return bytes;
+}
+
+bool WriteFixtureFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        error = path.string() + ": cannot write";
+        return false;
+    }
+    return true;
+}
 
 std::vector<StuffEntry> WorldMembers()
 {

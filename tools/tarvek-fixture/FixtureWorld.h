@@ -6,7 +6,10 @@
 #include "StuffWriter.h"
 #include "Vsp16Writer.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Map cells of the start level the scenario scripts walk to.
@@ -30,6 +33,13 @@ std::vector<StuffEntry> ActionSounds(const std::vector<uint8_t>& blip);
 // A frame of one colour, and a rectangle painted on it (clipped to the frame).
 Vsp16Frame SolidFrame(int width, int height, uint16_t fill);
 void FillRect(Vsp16Frame& frame, int x0, int y0, int x1, int y1, uint16_t colour);
+
+// The bytes of a text member.
+std::vector<uint8_t> Text(std::string_view text);
+// A fixture-sized map (kCols x kRows) of one ground tile and empty upper layers.
+std::vector<uint8_t> GrassMap(uint16_t tile = 1);
+// Writes a whole file; false with the reason when it could not be written.
+bool WriteFixtureFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
 
 struct SpriteFile {
     std::string name;

@@ -218,17 +218,6 @@ std::vector<uint8_t> Tune(uint8_t firstNote)
     return file;
 }
 
-bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::string& error)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-        error = path.string() + ": cannot write";
-        return false;
-    }
-    return true;
-}
-
 bool Write(bool ok, const std::string& error)
 {
     if (!ok)
@@ -303,9 +292,9 @@ int main(int argc, char** argv)
               Write(WriteVsp16(out / "Art16" / "gamefont.vsp", BlockFont(Pack565(255, 255, 255)), error), error) &&
               Write(WriteVsp16(out / "Art16" / "displayfont.vsp", BlockFont(Pack565(255, 230, 120)), error), error) &&
               Write(WriteVsp16(out / "Art16" / "letter.vsp", Letter(), error), error) &&
-              Write(WriteBytes(out / "music" / "opening1.mid", Tune(60), error), error) &&
-              Write(WriteBytes(out / "music" / "mox1.mid", Tune(64), error), error) &&
-              Write(WriteBytes(out / "music" / "win.mid", Tune(67), error), error);
+              Write(WriteFixtureFile(out / "music" / "opening1.mid", Tune(60), error), error) &&
+              Write(WriteFixtureFile(out / "music" / "mox1.mid", Tune(64), error), error) &&
+              Write(WriteFixtureFile(out / "music" / "win.mid", Tune(67), error), error);
     for (const auto& sprites : {HeroSprites(), TextDisplaySprites(), HelpSprites(), PuzzleSprites(), SaveSprites()})
         for (const SpriteFile& sprite : sprites)
             ok = ok && Write(WriteVsp16(out / "Art16" / (sprite.name + ".vsp"), sprite.frames, error), error);
