@@ -46,17 +46,20 @@
 #include "scenery/tGeneralItem.h"
 #include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
+#include "screens/InventoryScreen.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/FinishScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/LoadScreen.h"
 #include "screens/SaveScreen.h"
 #include "screens/ScreenHooks.h"
+#include "screens/ShopScreen.h"
 #include "screens/YesNoPrompt.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvek {
@@ -75,6 +78,7 @@ void InstallLevelHooks(std::vector<std::string> params)
         levels.ScriptHostOfWorld().Add(std::make_unique<ItemScriptPart>(levels));
         levels.ScriptHostOfWorld().Add(std::make_unique<TextScriptPart>(levels.Context().members));
         levels.ScriptHostOfWorld().Add(std::make_unique<FactoryScriptPart>(levels));
+        levels.ScriptHostOfWorld().Add(std::make_unique<ShopScriptPart>());
         return world;
     };
     FactorySlots& slots = gFactorySlots();
@@ -173,6 +177,9 @@ void InstallHeroHooks()
     hooks.openHelp = [] { OpenHelpScreen(); };
     hooks.openSave = [](tPlayer&) { OpenSaveScreen(); };
     hooks.openLoad = [](tPlayer&) { OpenLoadScreen(); };
+    hooks.inventoryExists = InventoryExists;
+    hooks.openInventory = [](tPlayer& hero) { OpenInventory(hero); };
+    hooks.openItemScreen = [](tPlayer& hero) { OpenBellItems(hero); };
     InstallEquipmentHooks();
 }
 
@@ -216,6 +223,47 @@ void InstallScenery()
     };
 }
 
+// What a save keeps of the hero's items: the inventory, the slots by number and name and the
+// tool's charges. A load takes everything off and equips the saved numbers again from the
+// restored inventory; the items whose equipping does something else (the lifted potion, the
+// cider, the letter) are never in a slot and are left alone.
+void InstallInventorySaveHooks()
+{
+    SaveHooks& hooks = gSaveHooks();
+    hooks.inventory = [](tPlayer& hero) { return &hero.PlayerResourceList; };
+    hooks.equipment = [](const tPlayer& hero) {
+        const TEquipment& e = hero.Equipment;
+        auto piece = [](uint16_t slot, const std::string& name) {
+            return slot ? EquippedItem{name, slot} : EquippedItem{};
+        };
+        SavedEquipment saved;
+        saved.armour = piece(e.ArmorSlot, e.ArmorName);
+        saved.sword = piece(e.SwordSlot, e.SwordName);
+        saved.shield = piece(e.ShieldSlot, e.ShieldName);
+        saved.helmet = piece(e.HelmetSlot, e.HelmetName);
+        saved.tool = piece(e.ToolSlot, e.ToolName);
+        saved.item = piece(e.ItemSlot, e.ItemName);
+        if (auto tool = e.ToolSlot ? hero.PlayerResourceList.FindItemNumber(e.ToolSlot) : nullptr)
+            saved.toolAmmo = std::max(tool->Ammo, 0);
+        return saved;
+    };
+    hooks.restoreEquipment = [](tPlayer& hero, const SavedEquipment& saved) {
+        const TEquipment& e = hero.Equipment;
+        for (int32_t id : {e.ArmorSlot, e.SwordSlot, e.ShieldSlot, e.HelmetSlot, e.ToolSlot, e.ItemSlot})
+            hero.Unequip(id);
+        hero.DefenceBonus = 0;
+        hero.ItemScreenOpened = false;
+        for (const EquippedItem* piece : {&saved.armour, &saved.sword, &saved.shield, &saved.helmet, &saved.tool, &saved.item}) {
+            const int32_t id = piece->id;
+            if (id <= 0 || id == kPotionItem || id == kCiderItem || id == kLetterItem || !hero.PlayerResourceList.FindItem(id))
+                continue;
+            hero.EquipItem(id);
+        }
+        if (e.ToolSlot && saved.toolAmmo > 0)
+            hero.PlayerResourceList.ChangeAmmo(e.ToolSlot, saved.toolAmmo);
+    };
+}
+
 // A loaded game's inventory lines name items by key: the record comes from every item the game
 // knows (the level's list, any loaded before, "allresources"). The inventory and equipment
 // hooks come with the hero's inventory.
@@ -226,6 +274,7 @@ void InstallSaveHooks()
             return *record;
         return std::nullopt;
     };
+    InstallInventorySaveHooks();
 }
 
 void InstallScreens()
@@ -239,6 +288,10 @@ void InstallScreens()
     SetLoadScreen(gScreens.load.get());
     RegisterScreenName(SaveFrame, "save");
     RegisterScreenName(LoadFrame, "load");
+    SetInventoryScreens(gScreens.inventory.get(), gScreens.bell.get());
+    RegisterScreenName(InventoryFrame, "inventory");
+    SetShopScreen(gScreens.shop.get());
+    RegisterScreenName(ShopFrame, "shop");
     SetFinishScreen(gScreens.finish.get(), FinishActions{ExitGame, [] { StartCredits(FinishFrame); }});
 }
 
@@ -271,6 +324,8 @@ void UninstallModules()
     SetSaveScreen(nullptr);
     SetLoadScreen(nullptr);
     SetFinishScreen(nullptr, {});
+    SetInventoryScreens(nullptr, nullptr);
+    SetShopScreen(nullptr);
     gScreenHooks() = ScreenHooks{};
 }
 

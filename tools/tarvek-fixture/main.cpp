@@ -13,6 +13,7 @@
 #include "FixtureScenery.h"
 #include "FixturePeople.h"
 #include "FixtureSaves.h"
+#include "FixtureScreens.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -283,6 +284,8 @@ int main(int argc, char** argv)
     }
     AddSaveLevelTable(levels);
     AddSaveScreens(gui);
+    if (!Write(AddFixtureScreens(out, levels, gui, error), error))
+        return 1;
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))
