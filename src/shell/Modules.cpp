@@ -19,6 +19,7 @@
 #include "harness/ItemProbe.h"
 #include "harness/PuzzleProbe.h"
 #include "harness/SceneryProbe.h"
+#include "harness/ScreensProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -353,6 +354,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<ItemProbe>());
     probe.Add(std::make_unique<PuzzleProbe>());
     probe.Add(std::make_unique<SceneryProbe>());
+    probe.Add(std::make_unique<ScreensProbe>());
 }
 
 } // namespace tarvek

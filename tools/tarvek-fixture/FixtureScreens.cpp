@@ -158,9 +158,14 @@ bool AddFixtureScreens(const std::filesystem::path& out, std::vector<StuffEntry>
             const std::string shop = "createwarp(readlevel, , " + std::to_string(kShopLeft) + ", " + std::to_string(kShopTop) +
                                      ", " + std::to_string(kShopRight) + ", " + std::to_string(kShopBottom) +
                                      ", 0, 0, armouryshop)\r\n";
+            const std::string bell = "createwarp(readlevel, , " + std::to_string(kBellLeft) + ", " + std::to_string(kShopTop) +
+                                     ", " + std::to_string(kBellRight) + ", " + std::to_string(kShopBottom) +
+                                     ", 0, 0, armourybell)\r\n";
             member.bytes.insert(member.bytes.end(), shop.begin(), shop.end());
+            member.bytes.insert(member.bytes.end(), bell.begin(), bell.end());
         }
     levels.push_back({"armouryshop.readlevel", Bytes("givecash(" + std::to_string(kShopGift) + ")\r\nexecutebuysell\r\n")});
+    levels.push_back({"armourybell.readlevel", Bytes("createobj(bellinv)\r\n")});
     const uint16_t white = Pack565(250, 250, 250);
     const std::pair<const char*, Vsp16Frame> pictures[] = {
         {"fxframe", Framed(370, 330, Pack565(30, 40, 80), white)},
