@@ -47,6 +47,7 @@
 #include "scenery/tGeneralItem.h"
 #include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
+#include "screens/InventorySaves.h"
 #include "screens/InventoryScreen.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/FinishScreen.h"
@@ -60,7 +61,6 @@
 #include "shell/ScreenNames.h"
 #include "shell/Screens.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace tarvek {
@@ -224,45 +224,14 @@ void InstallScenery()
     };
 }
 
-// What a save keeps of the hero's items: the inventory, the slots by number and name and the
-// tool's charges. A load takes everything off and equips the saved numbers again from the
-// restored inventory; the items whose equipping does something else (the lifted potion, the
-// cider, the letter) are never in a slot and are left alone.
+// What a save keeps of the hero's items: the inventory, and the equipment as the screens
+// module reads and restores it.
 void InstallInventorySaveHooks()
 {
     SaveHooks& hooks = gSaveHooks();
     hooks.inventory = [](tPlayer& hero) { return &hero.PlayerResourceList; };
-    hooks.equipment = [](const tPlayer& hero) {
-        const TEquipment& e = hero.Equipment;
-        auto piece = [](uint16_t slot, const std::string& name) {
-            return slot ? EquippedItem{name, slot} : EquippedItem{};
-        };
-        SavedEquipment saved;
-        saved.armour = piece(e.ArmorSlot, e.ArmorName);
-        saved.sword = piece(e.SwordSlot, e.SwordName);
-        saved.shield = piece(e.ShieldSlot, e.ShieldName);
-        saved.helmet = piece(e.HelmetSlot, e.HelmetName);
-        saved.tool = piece(e.ToolSlot, e.ToolName);
-        saved.item = piece(e.ItemSlot, e.ItemName);
-        if (auto tool = e.ToolSlot ? hero.PlayerResourceList.FindItemNumber(e.ToolSlot) : nullptr)
-            saved.toolAmmo = std::max(tool->Ammo, 0);
-        return saved;
-    };
-    hooks.restoreEquipment = [](tPlayer& hero, const SavedEquipment& saved) {
-        const TEquipment& e = hero.Equipment;
-        for (int32_t id : {e.ArmorSlot, e.SwordSlot, e.ShieldSlot, e.HelmetSlot, e.ToolSlot, e.ItemSlot})
-            hero.Unequip(id);
-        hero.DefenceBonus = 0;
-        hero.ItemScreenOpened = false;
-        for (const EquippedItem* piece : {&saved.armour, &saved.sword, &saved.shield, &saved.helmet, &saved.tool, &saved.item}) {
-            const int32_t id = piece->id;
-            if (id <= 0 || id == kPotionItem || id == kCiderItem || id == kLetterItem || !hero.PlayerResourceList.FindItem(id))
-                continue;
-            hero.EquipItem(id);
-        }
-        if (e.ToolSlot && saved.toolAmmo > 0)
-            hero.PlayerResourceList.ChangeAmmo(e.ToolSlot, saved.toolAmmo);
-    };
+    hooks.equipment = EquipmentOfHero;
+    hooks.restoreEquipment = RestoreHeroEquipment;
 }
 
 // A loaded game's inventory lines name items by key: the record comes from every item the game
