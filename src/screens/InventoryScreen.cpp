@@ -12,6 +12,7 @@
 #include "levels/World.h"
 #include "media/Display.h"
 #include "media/Input.h"
+#include "media/Resources.h"
 #include "media/Music.h"
 #include "media/Settings.h"
 #include "media/SoundList.h"
@@ -492,6 +493,9 @@ void InventoryFrame()
     }
     if (!gInv.panels->Enabled() && !screen->AnyLeaving())
         gInv.panels->EnableAll(false);
+    // The pad is read here: the hero, who reads it during play, does not step under a screen.
+    if (gRes.joystick)
+        gRes.joystick->PollJoystick();
     screen->Update();
     if (gInv.closeRequested) {
         FinishClose();

@@ -9,6 +9,7 @@
 #include "items/tItemmList.h"
 #include "media/Display.h"
 #include "media/Input.h"
+#include "media/Resources.h"
 #include "platform/AsciiCase.h"
 #include "platform/Log.h"
 #include "screens/InventoryLists.h"
@@ -328,6 +329,9 @@ void ShopFrame()
     }
     if (!gShop.panels->Enabled() && !screen->AnyLeaving())
         gShop.panels->EnableAll(true);
+    // The pad is read here: the hero, who reads it during play, does not step under a screen.
+    if (gRes.joystick)
+        gRes.joystick->PollJoystick();
     screen->Update();
     if (gShop.closeRequested) {
         FinishClose();
