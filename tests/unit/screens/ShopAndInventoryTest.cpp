@@ -330,17 +330,22 @@ TEST_F(MenuScreens, TheStatusPageAndTheSoundSwitchOfTheOptions)
     gSound.available = true;
     gSound.on = true;
     gSettings.effects = true;
+    const fs::path saved = gSettingsPath;
+    gSettingsPath = dir_ / "settings.ini";
     Click(*inventory, InventoryFrame, "OPTIONBUTTON");
     auto* wave = inventory->FindAs<TButtonList>("OPTIONWAVE");
     EXPECT_TRUE(wave->FindNode(0)->Selected);
     Click(*inventory, InventoryFrame, "WAVEOFF", GuiKind::GridButton);
     EXPECT_FALSE(gSettings.effects);
     EXPECT_FALSE(gSound.on);
+    EXPECT_FALSE(LoadSettings(gSettingsPath).settings.effects) << "kept for the next game";
     EXPECT_TRUE(wave->FindNode(1)->Selected);
     EXPECT_FALSE(wave->FindNode(0)->Selected);
     Click(*inventory, InventoryFrame, "WAVEON", GuiKind::GridButton);
     EXPECT_TRUE(gSettings.effects);
     EXPECT_TRUE(gSound.on);
+    EXPECT_TRUE(LoadSettings(gSettingsPath).settings.effects);
+    gSettingsPath = saved;
     Click(*inventory, InventoryFrame, "EXITBUTTON");
     EXPECT_FALSE(InventoryOpen());
 }
