@@ -164,18 +164,25 @@ void TButtonList::Take(int32_t index)
     WarpPending = true;
 }
 
+// A button let go of shows its plain look again; left in its selected look it would count as
+// selected for ever and never take a click.
 void TButtonList::Release(int32_t index)
 {
     if (TButton* button = FindNode(index)) {
         button->Selected = false;
         button->SelectType = SavedSelectType;
+        if (button->State == TButton::SelectedState)
+            button->State = TButton::Normal;
     }
 }
 
 void TButtonList::Unselect(int32_t index)
 {
-    if (TButton* button = FindNode(index))
+    if (TButton* button = FindNode(index)) {
         button->Selected = false;
+        if (button->State == TButton::SelectedState)
+            button->State = TButton::Normal;
+    }
 }
 
 void TButtonList::Report(int32_t index)

@@ -50,13 +50,32 @@ void SetStick(const std::string& dir)
 std::string ToText(int64_t v) { return std::to_string(v); }
 
 // A widget's field as `expect gui` compares it; flags read 1 or 0.
+// A script writes a text as words joined by single spaces; a widget's text (numbers aligned in
+// their columns) is read the same way.
+std::string JoinedWords(const std::string& text)
+{
+    std::string joined;
+    bool gap = false;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t' || ch == '\n') {
+            gap = !joined.empty();
+            continue;
+        }
+        if (gap)
+            joined += ' ';
+        gap = false;
+        joined += ch;
+    }
+    return joined;
+}
+
 std::optional<std::string> GuiField(const std::string& name, const std::string& field)
 {
     const std::optional<GuiWidgetState> state = RunningWidgetState(name);
     if (!state)
         return std::nullopt;
     if (field == "text")
-        return state->text;
+        return JoinedWords(state->text);
     if (field == "selection")
         return ToText(state->selection);
     if (field == "enabled")

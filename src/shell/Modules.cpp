@@ -25,6 +25,7 @@
 #include "harness/SceneryProbe.h"
 #include "harness/MonsterProbe.h"
 #include "harness/SetPieceProbe.h"
+#include "harness/ScreensProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -51,12 +52,15 @@
 #include "scenery/TSwitch.h"
 #include "scenery/tStaticImage.h"
 #include "screens/HelpScreen.h"
+#include "screens/InventorySaves.h"
+#include "screens/InventoryScreen.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/FinishScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/LoadScreen.h"
 #include "screens/SaveScreen.h"
 #include "screens/ScreenHooks.h"
+#include "screens/ShopScreen.h"
 #include "screens/YesNoPrompt.h"
 #include "shell/GameState.h"
 #include "shell/ScreenNames.h"
@@ -80,6 +84,7 @@ void InstallLevelHooks(std::vector<std::string> params)
         levels.ScriptHostOfWorld().Add(std::make_unique<ItemScriptPart>(levels));
         levels.ScriptHostOfWorld().Add(std::make_unique<TextScriptPart>(levels.Context().members));
         levels.ScriptHostOfWorld().Add(std::make_unique<FactoryScriptPart>(levels));
+        levels.ScriptHostOfWorld().Add(std::make_unique<ShopScriptPart>());
         return world;
     };
     FactorySlots& slots = gFactorySlots();
@@ -181,6 +186,9 @@ void InstallHeroHooks()
     hooks.openHelp = [] { OpenHelpScreen(); };
     hooks.openSave = [](tPlayer&) { OpenSaveScreen(); };
     hooks.openLoad = [](tPlayer&) { OpenLoadScreen(); };
+    hooks.inventoryExists = InventoryExists;
+    hooks.openInventory = [](tPlayer& hero) { OpenInventory(hero); };
+    hooks.openItemScreen = [](tPlayer& hero) { OpenBellItems(hero); };
     InstallEquipmentHooks();
 }
 
@@ -229,6 +237,16 @@ void InstallSetPieces()
     slots.boss = [](Args) -> std::unique_ptr<tobj> { return std::make_unique<tBoss>(); };
 }
 
+// What a save keeps of the hero's items: the inventory, and the equipment as the screens
+// module reads and restores it.
+void InstallInventorySaveHooks()
+{
+    SaveHooks& hooks = gSaveHooks();
+    hooks.inventory = [](tPlayer& hero) { return &hero.PlayerResourceList; };
+    hooks.equipment = EquipmentOfHero;
+    hooks.restoreEquipment = RestoreHeroEquipment;
+}
+
 // A loaded game's inventory lines name items by key: the record comes from every item the game
 // knows (the level's list, any loaded before, "allresources"). The inventory and equipment
 // hooks come with the hero's inventory.
@@ -239,6 +257,7 @@ void InstallSaveHooks()
             return *record;
         return std::nullopt;
     };
+    InstallInventorySaveHooks();
 }
 
 void InstallScreens()
@@ -252,6 +271,10 @@ void InstallScreens()
     SetLoadScreen(gScreens.load.get());
     RegisterScreenName(SaveFrame, "save");
     RegisterScreenName(LoadFrame, "load");
+    SetInventoryScreens(gScreens.inventory.get(), gScreens.bell.get());
+    RegisterScreenName(InventoryFrame, "inventory");
+    SetShopScreen(gScreens.shop.get());
+    RegisterScreenName(ShopFrame, "shop");
     SetFinishScreen(gScreens.finish.get(), FinishActions{ExitGame, [] { StartCredits(FinishFrame); }});
 }
 
@@ -285,6 +308,8 @@ void UninstallModules()
     SetSaveScreen(nullptr);
     SetLoadScreen(nullptr);
     SetFinishScreen(nullptr, {});
+    SetInventoryScreens(nullptr, nullptr);
+    SetShopScreen(nullptr);
     gScreenHooks() = ScreenHooks{};
 }
 
@@ -315,6 +340,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<MonsterProbe>());
     probe.Add(std::make_unique<EventProbe>());
     probe.Add(std::make_unique<SetPieceProbe>());
+    probe.Add(std::make_unique<ScreensProbe>());
 }
 
 } // namespace tarvek

@@ -117,6 +117,9 @@ void BuildMenuScreens(tStuff& guiArchive)
     gScreens.yesNo = LoadGuiScreen(guiArchive, "YesNo.txt", "YESNO");
     gScreens.save = LoadGuiScreen(guiArchive, "Save.txt", "SAVE");
     gScreens.load = LoadGuiScreen(guiArchive, "Load.txt", "LOAD");
+    gScreens.inventory = LoadGuiScreen(guiArchive, "Inventory.txt", "INVENTORY");
+    gScreens.bell = LoadGuiScreen(guiArchive, "BellInv.txt", "INVENTORY");
+    gScreens.shop = LoadGuiScreen(guiArchive, "buysell.txt", "BUYSELL");
     // Read once: the screen after the ending.
     gScreens.finish = LoadGuiScreen(guiArchive, "finish.txt", "FINISH");
 }

@@ -68,6 +68,7 @@ void AddPuzzleSheets(std::vector<ArtOutput>& out);
 void AddTileSheets(std::vector<ArtOutput>& out);
 void AddInterfacePictures(std::vector<ArtOutput>& out);
 void AddMenuScreenPictures(std::vector<ArtOutput>& out);
+void AddInventoryPictures(std::vector<ArtOutput>& out);
 void AddScenes(std::vector<ArtOutput>& out);
 
 } // namespace tarvek

@@ -56,6 +56,7 @@ std::vector<ArtOutput> Catalogue() {
     AddPuzzleSheets(out);
     AddInterfacePictures(out);
     AddMenuScreenPictures(out);
+    AddInventoryPictures(out);
     AddTileSheets(out);
     AddScenes(out);
     return out;

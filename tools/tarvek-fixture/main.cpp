@@ -16,6 +16,7 @@
 #include "FixtureMonsters.h"
 #include "FixtureEvents.h"
 #include "FixtureSetPieces.h"
+#include "FixtureScreens.h"
 #include "FixtureWorld.h"
 #include "PcxWriter.h"
 #include "StuffWriter.h"
@@ -277,6 +278,8 @@ int main(int argc, char** argv)
     }
     AddSaveLevelTable(levels);
     AddSaveScreens(gui);
+    if (!Write(AddFixtureScreens(out, levels, gui, error), error))
+        return 1;
     std::vector<StuffEntry> sounds = ActionSounds(Blip());
     sounds.push_back({"vac.wav", Blip()});
     if (!Write(AddSceneryFixture(levels, sounds, Blip(), out / "Art16", error), error))

@@ -1,0 +1,507 @@
+#include "screens/InventoryScreen.h"
+
+#include "actors/WorldAccess.h"
+#include "actors/hero/HeroEquipment.h"
+#include "actors/hero/Player.h"
+#include "gui/GuiAssets.h"
+#include "gui/TActiveList.h"
+#include "gui/TButtonList.h"
+#include "gui/TGUI.h"
+#include "gui/TTextBox.h"
+#include "levels/Session.h"
+#include "levels/World.h"
+#include "media/Display.h"
+#include "media/Input.h"
+#include "media/Resources.h"
+#include "media/Music.h"
+#include "media/Settings.h"
+#include "media/SoundList.h"
+#include "platform/AsciiCase.h"
+#include "platform/Log.h"
+#include "screens/InventoryLists.h"
+#include "screens/ScreenHooks.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvek {
+
+namespace {
+
+struct InventoryState {
+    TGUI* inventory = nullptr;
+    TGUI* bell = nullptr;
+    TGUI* screen = nullptr; // the one running
+    tPlayer* hero = nullptr;
+    std::unique_ptr<TActiveList> panels;
+    ScreenProcedure returnTo = nullptr;
+    TGUIVisObject* startFocus = nullptr;
+    bool magicPanel = false;
+    bool open = false;
+    bool closeRequested = false;
+};
+
+InventoryState gInv;
+
+// The hero the screen opened for, while it is still the one in play.
+tPlayer* Hero()
+{
+    tPlayer* hero = FindHero();
+    return hero && hero == gInv.hero ? hero : nullptr;
+}
+
+// Objects by name and class: a name of the wrong kind counts as missing.
+template <class T> T* Get(std::string_view name)
+{
+    if (!gInv.screen)
+        return nullptr;
+    TGUIObject* object = gInv.screen->Find(name);
+    T* typed = dynamic_cast<T*>(object);
+    if (object && !typed)
+        LogLine("inventory: \"%.*s\" is not of the kind the screen needs", static_cast<int>(name.size()), name.data());
+    return typed;
+}
+
+void Focus(std::string_view name)
+{
+    if (TGUIVisObject* object = gInv.screen ? gInv.screen->FindVisible(name) : nullptr)
+        gInv.screen->ActiveObject = object;
+}
+
+void Push(std::initializer_list<std::string_view> names)
+{
+    for (std::string_view name : names)
+        gInv.panels->AddObject(name, *gInv.screen);
+}
+
+void ClearPanels() { gInv.panels->Clear(); }
+
+// The message line shows the text of the screen's string of that name, or one space.
+void Message(std::string_view variable)
+{
+    auto* line = Get<TTextBox>("TEXTMESSAGE");
+    if (!line)
+        return;
+    const auto* text = Get<TString>(variable);
+    line->SetText(text && !text->Value.empty() ? text->Value : " ");
+    line->UpdateText();
+}
+
+void SetBoxText(std::string_view name, std::string text)
+{
+    if (auto* box = Get<TTextBox>(name)) {
+        box->SetText(std::move(text));
+        box->UpdateText();
+    }
+}
+
+void FillList(std::string_view name, const std::vector<IconEntry>& icons)
+{
+    if (auto* list = Get<TButtonList>(name))
+        FillIcons(*list, icons);
+}
+
+void FillLists()
+{
+    tPlayer* hero = Hero();
+    if (!hero)
+        return;
+    const tItemmList& items = hero->PlayerResourceList;
+    const TEquipment& e = hero->Equipment;
+    FillList("ITEMICONS", IconsOfKinds(items, kItemIconKinds, e));
+    FillList("TOOLICONS", IconsOfKinds(items, kToolIconKinds, e));
+    FillList("MAGICICONS", IconsOfKinds(items, kMagicIconKinds, e));
+    FillList("WEAPONICONS", IconsOfKinds(items, kWeaponIconKinds, e));
+    FillList("EQUIPEDICONS", EquippedIcons(items, e));
+    FillList("EQUIPEDLIST", EquippedIcons(items, e));
+}
+
+// The switch's button of an on/off list is marked: the first for on, the second for off.
+void MarkPair(std::string_view name, bool on)
+{
+    auto* list = Get<TButtonList>(name);
+    if (!list)
+        return;
+    if (list->Count() != 2) {
+        LogLine("inventory: \"%.*s\" needs two buttons, on and off", static_cast<int>(name.size()), name.data());
+        return;
+    }
+    list->FindNode(0)->Selected = on;
+    list->FindNode(1)->Selected = !on;
+}
+
+void MarkOptions()
+{
+    MarkPair("OPTIONMUSIC", gMusicOn);
+    MarkPair("OPTIONWAVE", gSound.on);
+}
+
+bool HasIcons(std::string_view name)
+{
+    auto* list = Get<TButtonList>(name);
+    return list && list->Count() > 0;
+}
+
+void ItemsPanel()
+{
+    gInv.magicPanel = false;
+    ClearPanels();
+    Message("ITEM_MESSAGE");
+    FillLists();
+    Push({"ITEMFRAME", "ITEMICONS", "TOOLICONS"});
+    Focus(HasIcons("ITEMICONS") || !HasIcons("TOOLICONS") ? "ITEMICONS" : "TOOLICONS");
+}
+
+void MagicPanel()
+{
+    ClearPanels();
+    gInv.magicPanel = true;
+    Message("MAGIC_MESSAGE");
+    FillLists();
+    Push({"MAGICFRAME", "NOSHARE", "MAGICICONS"});
+    Focus("MAGICICONS");
+}
+
+void WeaponPanel()
+{
+    gInv.magicPanel = false;
+    ClearPanels();
+    Message("WEAPON_MESSAGE");
+    FillLists();
+    Push({"WEAPONFRAME", "WEAPONICONS", "EQUIPEDICONS"});
+    Focus(HasIcons("WEAPONICONS") || !HasIcons("EQUIPEDICONS") ? "WEAPONICONS" : "EQUIPEDICONS");
+}
+
+// An equipment box shows the piece's icon and value, or nothing for an empty slot.
+void PieceBox(const tPlayer& hero, std::string_view name, uint16_t slot, bool power)
+{
+    auto* box = Get<TTextBox>(name);
+    if (!box)
+        return;
+    box->SetFrame(nullptr);
+    box->SetText("");
+    if (auto item = slot ? hero.PlayerResourceList.FindItemNumber(slot) : nullptr) {
+        if (auto frames = LoadGuiFrames("art16\\" + item->Icon + ".VSP"))
+            box->SetFrame(std::make_shared<TImageList>(std::move(*frames)));
+        box->SetText(PieceText(box->Parameter, power ? item->Power : item->Defence));
+    }
+    box->UpdateText();
+}
+
+void StatusPanel()
+{
+    tPlayer* hero = Hero();
+    ClearPanels();
+    Message("STATUS_MESSAGE");
+    if (hero) {
+        StatusNumbers n;
+        n.level = hero->Level;
+        n.hitPoints = hero->HitPoints;
+        n.maxHitPoints = hero->MaxHitPoints;
+        n.magicPoints = hero->MagicPoints;
+        n.maxMagicPoints = hero->MaxMagicPoints;
+        n.experience = hero->Experience;
+        n.nextExperience = hero->NextExperience;
+        n.strength = hero->Strength;
+        n.defence = hero->DefenceBonus + hero->BaseDefence;
+        auto parameter = [](std::string_view box) {
+            const auto* text = Get<TTextBox>(box);
+            return text ? text->Parameter : std::string();
+        };
+        StatusTexts t = MakeStatusTexts(n, parameter("HP"), parameter("MP"));
+        SetBoxText("LEVEL", std::move(t.level));
+        SetBoxText("HP", std::move(t.hp));
+        SetBoxText("MP", std::move(t.mp));
+        SetBoxText("EXPERIENCE", std::move(t.experience));
+        SetBoxText("NEXPERIENCE", std::move(t.nextExperience));
+        SetBoxText("STRENGTH", std::move(t.strength));
+        SetBoxText("DEFENSE", std::move(t.defence));
+        PieceBox(*hero, "SWORD", hero->Equipment.SwordSlot, true);
+        PieceBox(*hero, "ARMOR", hero->Equipment.ArmorSlot, false);
+        PieceBox(*hero, "SHIELD", hero->Equipment.ShieldSlot, false);
+        PieceBox(*hero, "HELMET", hero->Equipment.HelmetSlot, false);
+    }
+    FillLists();
+    Push({"STATUSFRAME", "HP", "MP", "LEVEL", "EXPERIENCE", "NEXPERIENCE", "STRENGTH", "DEFENSE", "EQUIPEDLIST", "SWORD",
+          "ARMOR", "SHIELD", "HELMET"});
+    if (auto* list = Get<TButtonList>("EQUIPEDLIST"))
+        list->Disable = true;
+    Push({"NULLLIST"});
+    Focus("NULLLIST");
+}
+
+void OptionPanel()
+{
+    ClearPanels();
+    Message("OPTION_MESSAGE");
+    Push({"OPTIONFRAME", "OPTIONTEXT", "OPTIONMUSIC", "OPTIONWAVE", "CONTROLCONFIG", "SAVEBUTTON"});
+    Focus("OPTIONMUSIC");
+    MarkOptions();
+    FillLists();
+}
+
+// The same switches as the main menu's settings, kept in the settings file.
+void SetMusic(bool on)
+{
+    gSettings.music = on;
+    if (!on) {
+        gMusicOn = false;
+        StopMusic();
+    } else {
+        gMusicOn = true;
+        if (tworld* world = ActiveWorld(); world && !world->Info.Music.empty()) {
+            world->MusicName = world->Info.Music;
+            PlayMusic(MusicFileName(world->MusicName));
+        }
+    }
+    if (!KeepSettings())
+        LogLine("inventory: the settings file could not be written");
+    MarkOptions();
+}
+
+void SetEffects(bool on)
+{
+    gSettings.effects = on;
+    gSound.on = on && gSound.available;
+    if (!KeepSettings())
+        LogLine("inventory: the settings file could not be written");
+    MarkOptions();
+}
+
+// An item used from the screen starts its action at once and the screen closes.
+void UseAndClose(tPlayer& hero, int32_t id)
+{
+    if (!AttackKeyLatch && !hero.ItemScreenOpened && hero.ItemAction && hero.Equipment.ItemSlot == id)
+        hero.changeaction(hero.ItemAction);
+    AttackKeyLatch = 1;
+    gInv.closeRequested = true;
+}
+
+void ChooseIcon(const IconRef& icon)
+{
+    tPlayer* hero = Hero();
+    if (!hero) {
+        gInv.closeRequested = true;
+        return;
+    }
+    auto item = hero->PlayerResourceList.FindItemNumber(icon.id);
+    const int32_t kind = item ? item->Category : 0;
+    const bool useNow = kind == kItemText || kind == kItemHealing || kind == kItemMagic || kind == kItemBook ||
+                        kind == kItemAmmunition || icon.id == kCiderItem || hero->ItemScreenOpened;
+    hero->EquipItem(icon.id);
+    if (useNow) {
+        UseAndClose(*hero, icon.id);
+        return;
+    }
+    // Every list shows the new marks; the one in use is rebuilt at its next input, so its
+    // cursor stays where it was.
+    if (auto* focused = gInv.screen ? dynamic_cast<TButtonList*>(gInv.screen->ActiveObject) : nullptr) {
+        focused->RebuildPending = true;
+        focused->RebuildProc = [](TButtonList&) { FillLists(); };
+    } else {
+        FillLists();
+    }
+}
+
+void ShowInfo(const IconRef& icon)
+{
+    tPlayer* hero = Hero();
+    auto* line = Get<TTextBox>("TEXTMESSAGE");
+    if (!hero || !line)
+        return;
+    auto item = hero->PlayerResourceList.FindItemNumber(icon.id);
+    line->SetText(item ? InventoryInfoLine(*item, gInv.magicPanel) : icon.name);
+    line->UpdateText();
+}
+
+void OnClick(const std::string& name, int32_t event, int32_t kind, const std::string&)
+{
+    if (gInv.closeRequested || !gInv.screen)
+        return;
+    if (event == 4) {
+        if (EqualsIgnoreCase(name, "SIDEBUTTONS")) {
+            gInv.closeRequested = true;
+            return;
+        }
+        ClearPanels();
+        if (gInv.startFocus)
+            gInv.screen->ActiveObject = gInv.startFocus;
+        return;
+    }
+    const auto icon = kind == GuiKind::GridButton ? ParseIconName(name) : std::nullopt;
+    if (event == 3) {
+        if (icon)
+            ShowInfo(*icon);
+        return;
+    }
+    if (event == 1 && EqualsIgnoreCase(name, "MAIN")) {
+        gInv.closeRequested = true;
+        return;
+    }
+    if ((event == 1 || event == 2) && icon) {
+        ChooseIcon(*icon);
+        return;
+    }
+    if (event != 1)
+        return;
+    auto is = [&name](std::string_view n) { return EqualsIgnoreCase(name, n); };
+    if (is("ITEMBUTTON") || is("ENOUGHNO"))
+        ItemsPanel();
+    else if (is("MAGICBUTTON"))
+        MagicPanel();
+    else if (is("WEAPONBUTTON"))
+        WeaponPanel();
+    else if (is("STATUSBUTTON"))
+        StatusPanel();
+    else if (is("OPTIONBUTTON"))
+        OptionPanel();
+    else if (is("MUSICON") || is("MUSICOFF"))
+        SetMusic(is("MUSICON"));
+    else if (is("WAVEON") || is("WAVEOFF"))
+        SetEffects(is("WAVEON"));
+    else if (is("EXITBUTTON"))
+        gInv.closeRequested = true;
+    else if (is("ENOUGHYES")) {
+        if (tPlayer* hero = Hero())
+            UseAndClose(*hero, hero->Equipment.ItemSlot);
+        else
+            gInv.closeRequested = true;
+    }
+}
+
+void Prepare(TGUI* screen)
+{
+    if (!screen)
+        return;
+    screen->ClickHandler = OnClick;
+    screen->KeyHandler = nullptr;
+    screen->ExitHandler = [](TGUI&) { gInv.closeRequested = true; };
+    // A panel that slid away comes home for the next time it is pushed.
+    screen->ScrollHandler = [](const std::string& name, int32_t, int32_t arrived) {
+        if (arrived == 0 && gInv.screen)
+            if (auto* o = gInv.screen->Find(name); o && o->AsVisible())
+                o->AsVisible()->Reset();
+    };
+}
+
+// present: show the game's frame at once (not while the game shuts down).
+void FinishClose(bool present = true)
+{
+    TGUI* screen = gInv.screen;
+    if (tPlayer* hero = Hero())
+        hero->ItemScreenOpened = false;
+    if (gInv.panels)
+        gInv.panels->forceclear();
+    if (screen) {
+        screen->drawbackground();
+        screen->Stop();
+    }
+    // A screen that took the inventory's place (the letter) comes back to the game instead.
+    if (CurrentProcedure() == InventoryFrame)
+        InstallProcedure(gInv.returnTo);
+    SetKeyPolling(true);
+    gKeyBuff.ClearKey();
+    gMouse.clicked = false;
+    gInv.panels.reset();
+    gInv.screen = nullptr;
+    gInv.hero = nullptr;
+    gInv.startFocus = nullptr;
+    gInv.open = false;
+    gInv.closeRequested = false;
+    if (present)
+        Flip();
+}
+
+bool Open(TGUI* screen, tPlayer& hero)
+{
+    if (!screen || gInv.open || GuiRunning())
+        return false;
+    // The press that opened the screen is no click on it.
+    screen->MouseX = gMouse.x;
+    screen->MouseY = gMouse.y;
+    screen->MouseButton = 0;
+    screen->MouseHeld = false;
+    gInv.screen = screen;
+    gInv.hero = &hero;
+    gInv.panels = std::make_unique<TActiveList>();
+    gInv.magicPanel = false;
+    gInv.closeRequested = false;
+    MarkOptions();
+    gInv.returnTo = CurrentProcedure();
+    FillLists();
+    if (!screen->Start()) {
+        gInv.panels.reset();
+        gInv.screen = nullptr;
+        gInv.hero = nullptr;
+        return false;
+    }
+    gInv.startFocus = screen->ActiveObject;
+    gInv.open = true;
+    gKeyBuff.ClearKey();
+    gMouse.clicked = false;
+    InstallProcedure(InventoryFrame);
+    SetKeyPolling(false);
+    return true;
+}
+
+} // namespace
+
+void SetInventoryScreens(TGUI* inventory, TGUI* bell)
+{
+    if (gInv.open)
+        FinishClose(false);
+    gInv = InventoryState{};
+    gInv.inventory = inventory;
+    gInv.bell = bell;
+    Prepare(inventory);
+    Prepare(bell);
+}
+
+bool InventoryExists() { return gInv.inventory != nullptr; }
+bool InventoryOpen() { return gInv.open; }
+
+bool OpenInventory(tPlayer& hero)
+{
+    if (!Open(gInv.inventory, hero))
+        return false;
+    hero.ButtonCooldown = 4;
+    Message("MAIN_MESSAGE");
+    return true;
+}
+
+bool OpenBellItems(tPlayer& hero)
+{
+    if (!Open(gInv.bell, hero)) {
+        // Without the screen nothing would ever be offered: equipping stays equipping.
+        hero.ItemScreenOpened = false;
+        return false;
+    }
+    hero.ItemRequestArmed = false;
+    ItemsPanel();
+    return true;
+}
+
+void InventoryFrame()
+{
+    TGUI* screen = gInv.screen;
+    if (!gInv.open || !screen || !screen->Running() || !gInv.panels) {
+        if (gInv.open)
+            FinishClose();
+        return;
+    }
+    if (!gInv.panels->Enabled() && !screen->AnyLeaving())
+        gInv.panels->EnableAll(false);
+    // The pad is read here: the hero, who reads it during play, does not step under a screen.
+    if (gRes.joystick)
+        gRes.joystick->PollJoystick();
+    screen->Update();
+    if (gInv.closeRequested) {
+        FinishClose();
+        return;
+    }
+    Flip();
+}
+
+} // namespace tarvek
