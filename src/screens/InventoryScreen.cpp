@@ -128,14 +128,23 @@ void MarkPair(std::string_view name, bool on)
         LogLine("inventory: \"%.*s\" needs two buttons, on and off", static_cast<int>(name.size()), name.data());
         return;
     }
-    list->FindNode(0)->Selected = on;
-    list->FindNode(1)->Selected = !on;
+    // A button drawn in its selected look counts as selected until its look is reset too, so a
+    // mark taken away must reset it, or the old switch would stay marked beside the new one.
+    auto mark = [](TButton* button, bool selected) {
+        button->Selected = selected;
+        if (!selected && button->State == TButton::SelectedState)
+            button->State = TButton::Normal;
+    };
+    mark(list->FindNode(0), on);
+    mark(list->FindNode(1), !on);
 }
 
+// The marks show the player's settings, as the main menu's Settings does: the two screens
+// change the same switches (without a sound device the effects stay silent, switched on or not).
 void MarkOptions()
 {
-    MarkPair("OPTIONMUSIC", gMusicOn);
-    MarkPair("OPTIONWAVE", gSound.on);
+    MarkPair("OPTIONMUSIC", gSettings.music);
+    MarkPair("OPTIONWAVE", gSettings.effects);
 }
 
 bool HasIcons(std::string_view name)
@@ -249,7 +258,7 @@ void SetMusic(bool on)
     if (!on) {
         gMusicOn = false;
         StopMusic();
-    } else {
+    } else if (MusicAvailable()) {
         gMusicOn = true;
         if (tworld* world = ActiveWorld(); world && !world->Info.Music.empty()) {
             world->MusicName = world->Info.Music;

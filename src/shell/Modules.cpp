@@ -26,6 +26,7 @@
 #include "harness/MonsterProbe.h"
 #include "harness/SetPieceProbe.h"
 #include "harness/ScreensProbe.h"
+#include "harness/SettingsProbe.h"
 #include "harness/WorldProbe.h"
 #include "items/ItemDatabase.h"
 #include "items/tResource.h"
@@ -341,6 +342,7 @@ void AddProbeParts(GameProbe& probe)
     probe.Add(std::make_unique<EventProbe>());
     probe.Add(std::make_unique<SetPieceProbe>());
     probe.Add(std::make_unique<ScreensProbe>());
+    probe.Add(std::make_unique<SettingsProbe>());
 }
 
 } // namespace tarvek

@@ -1,7 +1,8 @@
 // The shop's arithmetic and the inventory screen's choices, on a hero in a small world with an
 // item database read from item files: buying with gold equal to the price and one coin short,
 // selling the last one, selling a worn piece, what is not for sale; the bell's item choice, a
-// used potion, the sword equipped and taken off, and the options that change the settings.
+// used potion, the sword equipped and taken off, and the options that change the settings (their
+// marks following the main menu's).
 #include "actors/HeroFixture.h"
 
 #include "actors/BellChoice.h"
@@ -348,6 +349,33 @@ TEST_F(MenuScreens, TheStatusPageAndTheSoundSwitchOfTheOptions)
     gSettingsPath = saved;
     Click(*inventory, InventoryFrame, "EXITBUTTON");
     EXPECT_FALSE(InventoryOpen());
+}
+
+// The main menu's Settings change the same switches: the marks follow them when the page opens
+// again, the old mark leaves with its look, and without a sound device the player's choice is
+// still what is shown.
+TEST_F(MenuScreens, TheOptionsMarksFollowTheSettingsChangedInTheMainMenu)
+{
+    gSound.available = false;
+    gSound.on = false;
+    gSettings.effects = true;
+    auto* wave = inventory->FindAs<TButtonList>("OPTIONWAVE");
+    auto options = [&] {
+        ASSERT_TRUE(OpenInventory(*hero));
+        Click(*inventory, InventoryFrame, "OPTIONBUTTON");
+        for (int frame = 0; frame < 3; ++frame)
+            InventoryFrame();
+    };
+    options();
+    EXPECT_EQ(wave->FindNode(0)->QuerySelection(), 1) << "switched on, if silent";
+    EXPECT_EQ(wave->FindNode(1)->QuerySelection(), 0);
+    Click(*inventory, InventoryFrame, "EXITBUTTON");
+    ASSERT_FALSE(InventoryOpen());
+    gSettings.effects = false;
+    options();
+    EXPECT_EQ(wave->FindNode(0)->QuerySelection(), 0) << "the old mark leaves";
+    EXPECT_EQ(wave->FindNode(1)->QuerySelection(), 1);
+    Click(*inventory, InventoryFrame, "EXITBUTTON");
 }
 
 TEST_F(MenuScreens, TheBellsChoiceOpensOnTheItemsAndOffersWhatIsChosen)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-# Writes the saved games that the temple's scenarios start from: a fresh game's story state
-# (every line of content/levels/init.lvl) with a few values changed, the hero's place and
-# level, in the save file's records (a tag byte 4, a length byte, the characters).
+# Writes the saved games that the temple's scenarios (and the hills' save and load) start from:
+# a fresh game's story state (every line of content/levels/init.lvl) with a few values changed,
+# the hero's place and level, what he carries and wears, in the save file's records (a tag
+# byte 4, a length byte, the characters).
 # Run from anywhere: python3 tests/scenarios/demo/saves/make-temple-saves.py
 from pathlib import Path
 
@@ -9,11 +10,14 @@ here = Path(__file__).resolve().parent
 init = here.parents[3] / "content" / "levels" / "init.lvl"
 
 
-def write_save(out, x, y, level, changes=None):
+def write_save(out, x, y, level, changes=None, hero=None, items=(), equipped=()):
     changes = dict(changes or {})
-    # x, y, the five constants, the six equipment numbers, experience, gold, hit and magic
-    # points, the hero's level.
-    lines = [str(x), str(y), "0", "1", "0", "1", "1"] + ["0"] * 6 + ["0", "0", "12", "6", "1"]
+    # x, y, the five constants, the six equipment numbers (armour, sword, shield, helmet, tool,
+    # the tool's charges), experience, gold, hit and magic points, the hero's level.
+    numbers = {"armour": 0, "sword": 0, "shield": 0, "helmet": 0, "tool": 0, "charges": 0,
+               "experience": 0, "gold": 0, "hp": 12, "mp": 6, "level": 1}
+    numbers.update(hero or {})
+    lines = [str(x), str(y), "0", "1", "0", "1", "1"] + [str(n) for n in numbers.values()]
     for line in init.read_text().splitlines():
         line = line.strip()
         if not line or line.startswith(";"):
@@ -22,6 +26,8 @@ def write_save(out, x, y, level, changes=None):
         lines.append(f"{name} = {changes.pop(name)}" if name in changes else line)
     lines += [f"{name} = {value}" for name, value in changes.items()]
     lines.append(f'level = "{level}"')
+    lines += [f"giveitem({key},{count})" for key, count in items]
+    lines += [f"equipitem({key},{number})" for key, number in equipped]
     data = bytearray()
     for line in lines:
         text = line.encode()
@@ -34,3 +40,11 @@ broken = {"destroyedbigrock": "true", "monk42state": '"destroyedboulder"'}
 write_save(here / "saved-temple-bell" / "temple.SAV", 496, 208, "field02")
 write_save(here / "saved-holy-room" / "court.SAV", 80, 256, "boulder", broken)
 write_save(here / "saved-library" / "library.SAV", 320, 400, "library", broken)
+# In the hills with the sword and the fire bolt worn, a potion and the baking soda in the pack,
+# some gold and the first finds made: the hills' save scenario saves from here.
+write_save(here / "save-in-field02" / "road.SAV", 496, 320, "field02",
+           {"foundsword": "true", "foundfire": "true", "foundsoda": "true", "gotbakingsoda": "true",
+            "foundtownpotion": "true", "candleman": "1"},
+           {"sword": 101, "tool": 401, "experience": 40, "gold": 23, "level": 2, "hp": 16, "mp": 8},
+           [("bakingsoda", 1), ("potion", 2), ("firemagic", 1), ("sword", 1)],
+           [("sword", 101), ("firemagic", 401)])
