@@ -9,11 +9,12 @@ here = Path(__file__).resolve().parent
 init = here.parents[3] / "content" / "levels" / "init.lvl"
 
 
-def write_save(out, x, y, level, changes=None):
+def write_save(out, x, y, level, changes=None, items=(), tool=None):
     changes = dict(changes or {})
-    # x, y, the five constants, the six equipment numbers, experience, gold, hit and magic
-    # points, the hero's level.
-    lines = [str(x), str(y), "0", "1", "0", "1", "1"] + ["0"] * 6 + ["0", "0", "12", "6", "1"]
+    # x, y, the five constants, the six equipment numbers (armour, sword, shield, helmet, tool
+    # and its charge), experience, gold, hit and magic points, the hero's level.
+    equipment = ["0"] * 4 + ([str(tool[1]), "0"] if tool else ["0", "0"])
+    lines = [str(x), str(y), "0", "1", "0", "1", "1"] + equipment + ["0", "0", "12", "6", "1"]
     for line in init.read_text().splitlines():
         line = line.strip()
         if not line or line.startswith(";"):
@@ -22,6 +23,10 @@ def write_save(out, x, y, level, changes=None):
         lines.append(f"{name} = {changes.pop(name)}" if name in changes else line)
     lines += [f"{name} = {value}" for name, value in changes.items()]
     lines.append(f'level = "{level}"')
+    # What the hero carries, then what he wears.
+    lines += [f"giveitem({key},{count})" for key, count in items]
+    if tool:
+        lines.append(f"equipitem({tool[0]},{tool[1]})")
     data = bytearray()
     for line in lines:
         text = line.encode()
@@ -34,3 +39,13 @@ broken = {"destroyedbigrock": "true", "monk42state": '"destroyedboulder"'}
 write_save(here / "saved-temple-bell" / "temple.SAV", 496, 208, "field02")
 write_save(here / "saved-holy-room" / "court.SAV", 80, 256, "boulder", broken)
 write_save(here / "saved-library" / "library.SAV", 320, 400, "library", broken)
+# In the bell hall with the four ingredients and the fire magic, the bell already tipped, lowered
+# and locked by its levers; the hero stands at its mouth.
+brew_kit = [("bakingsoda", 1), ("arunapetals", 1), ("redincense", 1), ("cider", 1), ("firemagic", 1)]
+lowered = {"bellflipswitch": "true", "bellmoveswitch": "false", "belllockswitch": "true",
+           "gotbakingsoda": "true", "arunapetal": "true", "gotincense": "true", "gotcider": "true",
+           "foundsoda": "true", "foundpetals": "true", "foundincense": "true", "foundcider": "true",
+           "foundfire": "true"}
+write_save(here / "saved-temple-brew" / "brew.SAV", 240, 376, "bell04", lowered, brew_kit, ("firemagic", 401))
+# In the holy room after the boulder broke, with the candle from the market.
+write_save(here / "saved-holy-candle" / "candle.SAV", 304, 200, "holyroom", broken, [("candle", 1)])
