@@ -39,13 +39,15 @@ broken = {"destroyedbigrock": "true", "monk42state": '"destroyedboulder"'}
 write_save(here / "saved-temple-bell" / "temple.SAV", 496, 208, "field02")
 write_save(here / "saved-holy-room" / "court.SAV", 80, 256, "boulder", broken)
 write_save(here / "saved-library" / "library.SAV", 320, 400, "library", broken)
-# In the bell hall with the four ingredients and the fire magic, the bell already tipped, lowered
-# and locked by its levers; the hero stands at its mouth.
-brew_kit = [("bakingsoda", 1), ("arunapetals", 1), ("redincense", 1), ("cider", 1), ("firemagic", 1)]
+# In the bell hall with the four ingredients, the fire magic and the vinegar of a tasted cider,
+# the bell already tipped, lowered and locked by its levers; the hero stands at its mouth.
+brew_kit = [("bakingsoda", 1), ("arunapetals", 1), ("redincense", 1), ("cider", 1), ("firemagic", 1),
+            ("vinegar", 1)]
 lowered = {"bellflipswitch": "true", "bellmoveswitch": "false", "belllockswitch": "true",
            "gotbakingsoda": "true", "arunapetal": "true", "gotincense": "true", "gotcider": "true",
            "foundsoda": "true", "foundpetals": "true", "foundincense": "true", "foundcider": "true",
            "foundfire": "true"}
-write_save(here / "saved-temple-brew" / "brew.SAV", 240, 376, "bell04", lowered, brew_kit, ("firemagic", 401))
+for scenario in ("saved-temple-brew", "saved-temple-spill"):
+    write_save(here / scenario / "brew.SAV", 240, 376, "bell04", lowered, brew_kit, ("firemagic", 401))
 # In the holy room after the boulder broke, with the candle from the market.
 write_save(here / "saved-holy-candle" / "candle.SAV", 304, 200, "holyroom", broken, [("candle", 1)])
