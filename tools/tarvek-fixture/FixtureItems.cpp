@@ -1,5 +1,6 @@
 #include "FixtureItems.h"
 
+#include "FixtureScenery.h"
 #include "FixtureWorld.h"
 #include "MapWriter.h"
 #include "Vsp16Writer.h"
@@ -74,7 +75,10 @@ std::vector<TItemRecord> Items()
     TItemRecord letter = Base("letter", kItemQuest, 1492);
     letter.Icon = "mailicon";
     letter.NotForSale = true;
-    return {Sword(), FireMagic(), mail, pebble, letter};
+    std::vector<TItemRecord> items{Sword(), FireMagic(), mail, pebble, letter};
+    for (TItemRecord& r : BellItems())
+        items.push_back(std::move(r));
+    return items;
 }
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)

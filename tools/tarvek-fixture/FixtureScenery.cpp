@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 namespace tarvek {
@@ -152,6 +153,18 @@ std::vector<Vsp16Frame> MonkFrames()
     return frames;
 }
 
+struct BellItem {
+    const char* key;
+    int32_t id;
+    uint16_t colour;
+};
+
+const BellItem kBellItems[] = {
+    {"bellpotion", 906, Pack565(60, 200, 90)},  {"bakingsoda", 907, Pack565(240, 240, 240)},
+    {"arunapetals", 908, Pack565(230, 90, 160)}, {"redincense", 909, Pack565(200, 30, 30)},
+    {"cider", 910, Pack565(220, 180, 40)},
+};
+
 std::string Ingredient(const char* variable) { return std::string(variable) + " = true\r\nanythingbell = true\r\n"; }
 
 // The bell tower: the bell over its six cells, the three levers in a column beside the hero's
@@ -169,12 +182,30 @@ std::string TowerScript()
          ", 40, bellmoveswitch = true, bellmoveswitch = false, lever1)\r\n";
     s += "createobj(bell, " + std::to_string(kBellX) + ", " + std::to_string(kBellUpper) + ", " +
          std::to_string(kBellLower) + ")\r\n";
+    // South of the bell: a bag with the four ingredients and the fire magic, once; then the
+    // bell's mouth, where Space offers what the hero carries.
+    s += "createwarp(readlevel, , " + std::to_string(kKitLeft) + ", " + std::to_string(kSouthTop) + ", " +
+         std::to_string(kKitRight) + ", " + std::to_string(kSouthBottom) + ", 0, 0, brewkit)\r\n";
+    s += "createwarp(readlevelspace, , " + std::to_string(kMouthLeft) + ", " + std::to_string(kSouthTop) + ", " +
+         std::to_string(kMouthRight) + ", " + std::to_string(kSouthBottom) + ", , , bellmouth, 1)\r\n";
+    s += "left = \"court\"\r\n";
     const char* scripts[] = {"soda", "petals", "incense", "vinegar"};
     for (int i = 0; i < 4; ++i) {
         const int x = 440 - 40 * i;
         s += "createwarp(readlevel, , " + std::to_string(x) + ", 180, " + std::to_string(x + 8) + ", 220, 0, 0, " +
              scripts[i] + ")\r\n";
     }
+    return s;
+}
+
+// The court: the boulder guards the way north; broken, it sends the hero into the holy room.
+std::string CourtScript()
+{
+    std::string s = "; court\r\nmap = \"court\"\r\ntileset = \"scenery\"\r\nright = \"belltower\"\r\n";
+    // A variable never set tests neither true nor false: the rock stands until it was broken.
+    s += "rockstands = true\r\nif(destroyedbigrock = true)\r\nrockstands = false\r\nendif\r\n";
+    s += "if(rockstands = true)\r\ncreateobj(bigrock, " + std::to_string(kRockX) + ", " + std::to_string(kRockY) + ", " +
+         std::to_string(kRockX + kRockSize) + ", " + std::to_string(kRockY + kRockSize) + ")\r\nendif\r\n";
     return s;
 }
 
@@ -191,6 +222,22 @@ std::string BridgeScript()
 
 } // namespace
 
+std::vector<TItemRecord> BellItems()
+{
+    std::vector<TItemRecord> items;
+    for (const BellItem& b : kBellItems) {
+        TItemRecord r;
+        r.Key = r.Name = b.key;
+        r.Category = kItemQuest;
+        r.Id = b.id;
+        r.FrameMultiplier = 1;
+        r.NotForSale = true;
+        r.Icon = std::string(b.key) + "icon";
+        items.push_back(std::move(r));
+    }
+    return items;
+}
+
 bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>& sounds,
                        const std::vector<uint8_t>& blip, const std::filesystem::path& art, std::string& error)
 {
@@ -203,12 +250,12 @@ bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>&
     const std::string up = "up = \"belltower\"\r\n";
     gallery->bytes.insert(gallery->bytes.end(), up.begin(), up.end());
 
-    std::vector<uint8_t> tiles, tower, bridge, bank;
+    std::vector<uint8_t> tiles, tower, bridge, bank, court, holy;
     std::vector<uint16_t> statues(kRoomCells, 0);
     statues[static_cast<size_t>(3) * kRoomCols + 2] = kStatue;
     statues[static_cast<size_t>(3) * kRoomCols + 11] = kStatue;
     if (!TileSet(tiles, error) || !Room(tower, true, statues, error) || !Room(bridge, false, {}, error) ||
-        !Room(bank, false, {}, error))
+        !Room(bank, false, {}, error) || !Room(court, false, {}, error) || !Room(holy, false, {}, error))
         return false;
     levels.push_back({"scenery.Tiles", tiles});
     levels.push_back({"belltower.map", tower});
@@ -217,8 +264,20 @@ bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>&
     levels.push_back({"petals.readlevel", Text(Ingredient("flowerbell"))});
     levels.push_back({"incense.readlevel", Text(Ingredient("incensebell"))});
     levels.push_back({"vinegar.readlevel", Text(Ingredient("vinegarbell"))});
+    levels.push_back({"brewkit.readlevel",
+                      Text("kitdue = true\r\nif(brewkitgiven = true)\r\nkitdue = false\r\nendif\r\n"
+                           "if(kitdue = true)\r\nbrewkitgiven = true\r\ngiveitem(bakingsoda, 1)\r\n"
+                           "giveitem(arunapetals, 1)\r\ngiveitem(redincense, 1)\r\ngiveitem(cider, 1)\r\n"
+                           "giveitem(firemagic, 1)\r\nequipitem(firemagic)\r\nendif\r\n")});
+    levels.push_back({"bellmouth.readlevel", Text("createobj(bellinv)\r\n")});
+    levels.push_back({"court.map", court});
+    levels.push_back({"court.lvl", Text(CourtScript())});
+    levels.push_back({"holyroom.map", holy});
+    levels.push_back({"holyroom.lvl", Text("; holyroom\r\nmap = \"holyroom\"\r\ntileset = \"scenery\"\r\n")});
+    // A brewed potion comes out as the bell swings back; whatever else is inside spills.
     levels.push_back({"bellspill.readlevel",
-                      Text("spilled = true\r\nanythingbell = false\r\nbakingbell = false\r\nflowerbell = false\r\n"
+                      Text("if(potionbell = true)\r\ngiveitem(bellpotion, 1)\r\npotionbell = false\r\nendif\r\n"
+                           "spilled = true\r\nanythingbell = false\r\nbakingbell = false\r\nflowerbell = false\r\n"
                            "incensebell = false\r\nvinegarbell = false\r\n")});
     levels.push_back({"bridgeroom.map", bridge});
     levels.push_back({"bridgeroom.lvl", Text(BridgeScript())});
@@ -234,6 +293,11 @@ bool AddSceneryFixture(std::vector<StuffEntry>& levels, std::vector<StuffEntry>&
     for (const auto& [name, frames] : sets)
         if (!WriteVsp16(art / (std::string(name) + ".vsp"), frames, error))
             return false;
+    for (const BellItem& b : kBellItems) {
+        const Vsp16Frame icon = SolidFrame(40, 40, b.colour);
+        if (!WriteVsp16(art / (std::string(b.key) + "icon.vsp"), std::span<const Vsp16Frame>(&icon, 1), error))
+            return false;
+    }
     return true;
 }
 

@@ -48,3 +48,16 @@ write_save(here / "save-in-field02" / "road.SAV", 496, 320, "field02",
            {"sword": 101, "tool": 401, "experience": 40, "gold": 23, "level": 2, "hp": 16, "mp": 8},
            [("bakingsoda", 1), ("potion", 2), ("firemagic", 1), ("sword", 1)],
            [("sword", 101), ("firemagic", 401)])
+# In the bell hall with the four ingredients, the fire magic and the vinegar of a tasted cider,
+# the bell already tipped, lowered and locked by its levers; the hero stands at its mouth.
+brew_kit = [("bakingsoda", 1), ("arunapetals", 1), ("redincense", 1), ("cider", 1), ("firemagic", 1),
+            ("vinegar", 1)]
+lowered = {"bellflipswitch": "true", "bellmoveswitch": "false", "belllockswitch": "true",
+           "gotbakingsoda": "true", "arunapetal": "true", "gotincense": "true", "gotcider": "true",
+           "foundsoda": "true", "foundpetals": "true", "foundincense": "true", "foundcider": "true",
+           "foundfire": "true"}
+for scenario in ("saved-temple-brew", "saved-temple-spill"):
+    write_save(here / scenario / "brew.SAV", 240, 376, "bell04", lowered, {"tool": 401}, brew_kit,
+               [("firemagic", 401)])
+# In the holy room after the boulder broke, with the candle from the market.
+write_save(here / "saved-holy-candle" / "candle.SAV", 304, 200, "holyroom", broken, items=[("candle", 1)])
