@@ -61,3 +61,8 @@ for scenario in ("saved-temple-brew", "saved-temple-spill"):
                [("firemagic", 401)])
 # In the holy room after the boulder broke, with the candle from the market.
 write_save(here / "saved-holy-candle" / "candle.SAV", 304, 200, "holyroom", broken, items=[("candle", 1)])
+# In the boss room, the machine wrecked, with the sword: the boss has not spoken yet.
+write_save(here / "saved-boss-room" / "boss.SAV", 320, 384, "Bossroom",
+           {"machinealive": "false", "destroyedbigrock": "true", "monk42state": '"readletter"',
+            "bookfinished": "1", "librarypuzzlestatus": "1", "foundsword": "true"},
+           {"sword": 101, "level": 3, "hp": 20, "mp": 10}, [("sword", 1)], [("sword", 101)])
