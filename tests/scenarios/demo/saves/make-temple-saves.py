@@ -34,3 +34,8 @@ broken = {"destroyedbigrock": "true", "monk42state": '"destroyedboulder"'}
 write_save(here / "saved-temple-bell" / "temple.SAV", 496, 208, "field02")
 write_save(here / "saved-holy-room" / "court.SAV", 80, 256, "boulder", broken)
 write_save(here / "saved-library" / "library.SAV", 320, 400, "library", broken)
+
+# The third act: the boss has fled (the machine wrecked before him), then the bridge is down.
+fled = {**broken, "machinealive": "false", "vacalive": "1", "bookfinished": "1", "librarypuzzlestatus": "1"}
+write_save(here / "saved-bridge" / "bossroom.SAV", 300, 220, "Bossroom", fled)
+write_save(here / "saved-river" / "river.SAV", 96, 208, "waterroom03", {**fled, "bridgecollapsed": "true"})
