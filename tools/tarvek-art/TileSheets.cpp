@@ -193,6 +193,24 @@ void Chasm(Canvas& c, const TilePainter& tp) {
     (void)tp;
 }
 
+// A whirlpool in open water: three foam arms wound tight around a dark eye, turned a third of
+// a turn further in each of its three pictures.
+void Whirl(Canvas& c, const TilePainter& tp, int frame) {
+    const Palette& p = tp.palette();
+    tp.fill(c, 0, 0, Ground::Water, frame);
+    for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+            double dx = x - 15.5, dy = y - 15.5;
+            double r = std::sqrt(dx * dx + dy * dy);
+            if (r > 14.5) continue;
+            double a = std::atan2(dy, dx) + 0.55 * r + frame * 2 * std::numbers::pi / 9;
+            double arm = std::sin(3 * a);
+            if (r < 3.5) c.set(x, y, r < 2 ? p["blue3"] : p["teal3"]);
+            else if (arm > 0.72) c.set(x, y, r < 9 ? p["white"] : p["teal0"]);
+            else if (arm < -0.6 && r < 10) c.set(x, y, p["teal2"]);
+        }
+}
+
 // A ledge: the ground drops by a little cliff on the side the hero leaps towards.
 void Ledge(Canvas& c, const TilePainter& tp, int side) {
     const Palette& p = tp.palette();
@@ -654,6 +672,8 @@ TileLayout OutdoorLayout() {
     for (int k = 0; k < 7; ++k) l.add(walls[k], [k](Canvas& c, const TilePainter& tp) { WallPiece(c, tp, k); });
     AddDoorsAndChests(l, false);
     AddShapeGallery(l, "cliff_shape", Ground::Grass, Ground::Cliff);
+    for (int f = 0; f < 3; ++f)
+        l.add("whirl_" + std::string(1, char('a' + f)), [f](Canvas& c, const TilePainter& tp) { Whirl(c, tp, f); });
     return l;
 }
 

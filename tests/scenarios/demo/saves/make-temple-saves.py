@@ -66,3 +66,8 @@ write_save(here / "saved-boss-room" / "boss.SAV", 320, 384, "Bossroom",
            {"machinealive": "false", "destroyedbigrock": "true", "monk42state": '"readletter"',
             "bookfinished": "1", "librarypuzzlestatus": "1", "foundsword": "true"},
            {"sword": 101, "level": 3, "hp": 20, "mp": 10}, [("sword", 1)], [("sword", 101)])
+
+# The third act: the boss has fled (the machine wrecked before him), then the bridge is down.
+fled = {**broken, "machinealive": "false", "vacalive": "1", "bookfinished": "1", "librarypuzzlestatus": "1"}
+write_save(here / "saved-bridge" / "bossroom.SAV", 300, 220, "Bossroom", fled)
+write_save(here / "saved-river" / "river.SAV", 96, 208, "waterroom03", {**fled, "bridgecollapsed": "true"})
