@@ -71,3 +71,8 @@ write_save(here / "saved-boss-room" / "boss.SAV", 320, 384, "Bossroom",
 fled = {**broken, "machinealive": "false", "vacalive": "1", "bookfinished": "1", "librarypuzzlestatus": "1"}
 write_save(here / "saved-bridge" / "bossroom.SAV", 300, 220, "Bossroom", fled)
 write_save(here / "saved-river" / "river.SAV", 96, 208, "waterroom03", {**fled, "bridgecollapsed": "true"})
+# In the machine hall below the machine, with the sword.
+write_save(here / "saved-machine-strike" / "hall.SAV", 416, 320, "machine",
+           {"destroyedbigrock": "true", "monk42state": '"readletter"', "bookfinished": "1",
+            "librarypuzzlestatus": "1", "foundsword": "true"},
+           {"sword": 101, "level": 3, "hp": 20, "mp": 10}, [("sword", 1)], [("sword", 101)])
