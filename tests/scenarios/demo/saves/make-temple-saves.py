@@ -76,3 +76,7 @@ write_save(here / "saved-machine-strike" / "hall.SAV", 416, 320, "machine",
            {"destroyedbigrock": "true", "monk42state": '"readletter"', "bookfinished": "1",
             "librarypuzzlestatus": "1", "foundsword": "true"},
            {"sword": 101, "level": 3, "hp": 20, "mp": 10}, [("sword", 1)], [("sword", 101)])
+# In the hills below the bramble ring round the old chest, with the fire bolt and the old key.
+write_save(here / "saved-old-chest" / "chest.SAV", 144, 840, "field02",
+           {"foundfire": "true", "foundkey": "true"}, {"tool": 401, "mp": 6},
+           [("firemagic", 1), ("oldkey", 1)], [("firemagic", 401)])
