@@ -80,3 +80,5 @@ write_save(here / "saved-machine-strike" / "hall.SAV", 416, 320, "machine",
 write_save(here / "saved-old-chest" / "chest.SAV", 144, 840, "field02",
            {"foundfire": "true", "foundkey": "true"}, {"tool": 401, "mp": 6},
            [("firemagic", 1), ("oldkey", 1)], [("firemagic", 401)])
+# Asleep after the cider: the dream's dance hall, below its dancers.
+write_save(here / "saved-disco" / "dream.SAV", 240, 296, "Disco", {"gotcider": "true", "tastedcider": "true"})
