@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "screens/InventoryLists.h"
 #include "screens/ScreenHooks.h"
+#include "screens/StartAtPointer.h"
 
 #include <initializer_list>
 #include <memory>
@@ -79,22 +80,18 @@ void Push(std::initializer_list<std::string_view> names)
 void ClearPanels() { gInv.panels->Clear(); }
 
 // The message line shows the text of the screen's string of that name, or one space.
-void Message(std::string_view variable)
-{
-    auto* line = Get<TTextBox>("TEXTMESSAGE");
-    if (!line)
-        return;
-    const auto* text = Get<TString>(variable);
-    line->SetText(text && !text->Value.empty() ? text->Value : " ");
-    line->UpdateText();
-}
-
 void SetBoxText(std::string_view name, std::string text)
 {
     if (auto* box = Get<TTextBox>(name)) {
         box->SetText(std::move(text));
         box->UpdateText();
     }
+}
+
+void Message(std::string_view variable)
+{
+    const auto* text = Get<TString>(variable);
+    SetBoxText("TEXTMESSAGE", text && !text->Value.empty() ? text->Value : " ");
 }
 
 void FillList(std::string_view name, const std::vector<IconEntry>& icons)
@@ -428,10 +425,7 @@ bool Open(TGUI* screen, tPlayer& hero)
     if (!screen || gInv.open || GuiRunning())
         return false;
     // The press that opened the screen is no click on it.
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
+    PlacePointer(*screen);
     gInv.screen = screen;
     gInv.hero = &hero;
     gInv.panels = std::make_unique<TActiveList>();

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "screens/InventoryLists.h"
 #include "screens/ScreenHooks.h"
+#include "screens/StartAtPointer.h"
 
 #include <initializer_list>
 #include <memory>
@@ -296,11 +297,7 @@ bool OpenShop(tPlayer& hero, const tItemmList& stock)
     TGUI* screen = gShop.screen;
     if (!screen || gShop.open || GuiRunning())
         return false;
-    screen->MouseX = gMouse.x;
-    screen->MouseY = gMouse.y;
-    screen->MouseButton = 0;
-    screen->MouseHeld = false;
-    if (!screen->Start())
+    if (!StartAtPointer(*screen))
         return false;
     gShop.hero = &hero;
     gShop.stock = &stock;

@@ -5,12 +5,17 @@
 
 namespace tarvek {
 
-bool StartAtPointer(TGUI& screen)
+void PlacePointer(TGUI& screen)
 {
     screen.MouseX = gMouse.x;
     screen.MouseY = gMouse.y;
     screen.MouseButton = 0;
     screen.MouseHeld = false;
+}
+
+bool StartAtPointer(TGUI& screen)
+{
+    PlacePointer(screen);
     return screen.Start();
 }
 

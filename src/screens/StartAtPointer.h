@@ -6,7 +6,10 @@ namespace tarvek {
 
 class TGUI;
 
-// False when the screen would not start.
+// The pointer where the game last saw it and no press carried in, without starting the screen
+// (for a screen that fills its lists first).
+void PlacePointer(TGUI& screen);
+// That, then the screen's start; false when the screen would not start.
 bool StartAtPointer(TGUI& screen);
 
 } // namespace tarvek
