@@ -60,8 +60,6 @@ struct HeroHooks {
     // The key state the hero reads; without it, the key reader's (which answers only while the
     // window is active). Tests drive the hero through it.
     std::function<bool(int32_t code)> keyHeld;
-    // A thrown thing that breaks with a bang (the potion) leaves an explosion here.
-    std::function<std::unique_ptr<tobj>(int32_t x, int32_t y)> makeExplosion;
     // The ending once "gamewin" is true, and the main menu (Escape, the end of game over).
     std::function<void()> startEnding;
     std::function<void()> openMainMenu;
