@@ -82,3 +82,9 @@ write_save(here / "saved-old-chest" / "chest.SAV", 144, 840, "field02",
            [("firemagic", 1), ("oldkey", 1)], [("firemagic", 401)])
 # Asleep after the cider: the dream's dance hall, below its dancers.
 write_save(here / "saved-disco" / "dream.SAV", 240, 296, "Disco", {"gotcider": "true", "tastedcider": "true"})
+# The last chapter of the playthrough, until the chain is joined: on the bridge's bank just in
+# from the boss room's west gap, the boss fled, with the sword, the fire bolt, letter and book.
+write_save(here / "playthrough-6-river" / "chapter5.SAV", 400, 432, "bridge",
+           {**fled, "foundsword": "true", "foundfire": "true"},
+           {"sword": 101, "tool": 401, "level": 4, "hp": 24, "mp": 12},
+           [("sword", 1), ("firemagic", 1), ("letter", 1), ("book", 1)], [("sword", 101), ("firemagic", 401)])
