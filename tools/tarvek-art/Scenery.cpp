@@ -338,11 +338,12 @@ void Scenery::figure(const Look& look, Facing facing, const Pose& pose, int cx, 
     c_.draw(big, cx - 20 * scale, baseY - 71 * scale);
 }
 
+// The band under a caption is mostly dark, so the white text reads over a light floor too.
 void Scenery::captionBand(int y0) {
     for (int y = y0; y < c_.height(); ++y)
         for (int x = 0; x < c_.width(); ++x) {
             double t = std::min(1.0, (y - y0) / 10.0);
-            if (DitherPick(x, y, 0.25 + 0.35 * t)) c_.set(x, y, p_["night1"]);
+            if (DitherPick(x, y, 0.35 + 0.5 * t)) c_.set(x, y, p_["night1"]);
         }
     for (int x = 0; x < c_.width(); ++x) c_.set(x, y0, p_["gold2"]);
 }
