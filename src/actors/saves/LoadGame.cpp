@@ -14,7 +14,8 @@ namespace tarvek {
 
 namespace {
 
-// The hero on its walk with nothing in hand or pending: every action a load rebuilds can go.
+// The hero on its walk with nothing in hand or pending: every action a load rebuilds can go,
+// and with it the status message of the game the load replaces.
 void BackToWalk(tPlayer& hero)
 {
     hero.action = hero.DefaultAction;
@@ -27,6 +28,8 @@ void BackToWalk(tPlayer& hero)
     hero.ControlsEnabled = true;
     hero.ToolShown = false;
     hero.InvulnerableTimer = 0;
+    hero.MessageShown = false;
+    hero.MessageTimer = 0;
 }
 
 void RestoreInventory(const SavedGame& game, tPlayer& hero)

@@ -156,9 +156,15 @@ TEST_F(SaveLoad, AGameComesBackAsItWasSaved)
     inventory_.AddItemm(Item("junk", 99), 1);
     hero_->changeaction(hero_->HitAction);
     hero_->LastAction = hero_->RunAction;
+    hero_->MessageText = "Washed up! The shore lies east.";
+    hero_->MessageShown = true;
+    hero_->MessageTimer = 40;
     gSession.heroDead = true;
 
     ASSERT_TRUE(LoadGame(File("one.sav"), *hero_, *world_, error)) << error;
+    // No status message of the game the load replaced stays on the screen.
+    EXPECT_FALSE(hero_->MessageShown);
+    EXPECT_EQ(hero_->MessageTimer, 0);
     // The level is loaded again into the saved story (its script counts the visit), and the
     // hero arrives at the saved place when it is put in place.
     ASSERT_TRUE(world_->LevelPending());
