@@ -139,7 +139,9 @@ void tPlayer::TakeAction(std::unique_ptr<tPlayerAction>& slot, tPlayerAction*& r
 void tPlayer::CreateStartActions()
 {
     const TFrameOffsets none{};
-    TakeAction(walk_, DefaultAction, std::make_unique<tWalk>(*this, none, "tarvek"));
+    auto walk = std::make_unique<tWalk>(*this, none, "tarvek");
+    walk->Stand();
+    TakeAction(walk_, DefaultAction, std::move(walk));
     action = DefaultAction;
     TakeAction(run_, RunAction, std::make_unique<tRun>(*this, none, "t-run"));
     TakeAction(death_, DeathAction, std::make_unique<tDie>(*this, none, "t-dead"));

@@ -17,6 +17,8 @@ void tWalk::setup()
     RoundUpToEven(owner);
 }
 
+void tWalk::Stand() { Show(walk_, walk_.PerFacing() * owner.Facing); }
+
 void tWalk::call()
 {
     Move(owner.Speed);

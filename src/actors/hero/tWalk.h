@@ -14,6 +14,9 @@ public:
     tWalk(tPlayer& owner, const TFrameOffsets& offsets, std::string_view spriteName);
     void setup() override;
     void call() override;
+    // The hero stands in the first picture of his facing before his first step, so a scene
+    // drawn before it (the boss's introduction right after a load) shows him.
+    void Stand();
 
 private:
     SpriteSet walk_;
