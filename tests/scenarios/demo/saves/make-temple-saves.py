@@ -82,3 +82,18 @@ write_save(here / "saved-old-chest" / "chest.SAV", 144, 840, "field02",
            [("firemagic", 1), ("oldkey", 1)], [("firemagic", 401)])
 # Asleep after the cider: the dream's dance hall, below its dancers.
 write_save(here / "saved-disco" / "dream.SAV", 240, 296, "Disco", {"gotcider": "true", "tastedcider": "true"})
+
+# The playthrough's chapters 3 and 4, until the chapters before them seed them: chapter2 just
+# arrived in the bell hall from the hills with everything the bell wants, the fire bolt worn as
+# the tool and the candle bought; chapter3 in the holy room just after the boulder's flash, at
+# the place he threw from in the court.
+gathered = {"candleman": "1", "foundsword": "true", "foundfire": "true", "foundsoda": "true",
+            "foundpetals": "true", "foundincense": "true", "foundcider": "true", "gotbakingsoda": "true",
+            "arunapetal": "true", "gotincense": "true", "gotcider": "true"}
+fighter = {"sword": 101, "tool": 401, "experience": 40, "gold": 8, "level": 2, "hp": 16, "mp": 8}
+write_save(here / "playthrough-3-temple" / "chapter2.SAV", 320, 400, "bell04", gathered, fighter,
+           [("sword", 1), ("firemagic", 1), ("bakingsoda", 1), ("arunapetals", 1), ("redincense", 1),
+            ("cider", 1), ("candle", 1)],
+           [("sword", 101), ("firemagic", 401)])
+write_save(here / "playthrough-4-library" / "chapter3.SAV", 320, 200, "holyroom", {**gathered, **broken},
+           fighter, [("sword", 1), ("firemagic", 1), ("candle", 1)], [("sword", 101), ("firemagic", 401)])
