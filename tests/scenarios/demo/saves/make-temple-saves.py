@@ -88,3 +88,22 @@ write_save(here / "playthrough-6-river" / "chapter5.SAV", 400, 432, "bridge",
            {**fled, "foundsword": "true", "foundfire": "true"},
            {"sword": 101, "tool": 401, "level": 4, "hp": 24, "mp": 12},
            [("sword", 1), ("firemagic", 1), ("letter", 1), ("book", 1)], [("sword", 101), ("firemagic", 401)])
+
+# The playthrough's chapters 3 and 4, until the chapters before them seed them: chapter2 just
+# arrived in the bell hall from the hills with everything the bell wants, the fire bolt worn as
+# the tool and the candle bought; chapter3 in the holy room just after the boulder's flash, at
+# the place he threw from in the court. The items are listed newest first, as the pack keeps
+# and saves them, in the order the chapters before find them (the town's sword, candle, soda,
+# the vinegar of the cider drunk for the Disco and a new cider; then the fields' fire bolt,
+# petals and incense), since the item screens show them in that order.
+gathered = {"candleman": "1", "foundsword": "true", "foundfire": "true", "foundsoda": "true",
+            "foundpetals": "true", "foundincense": "true", "foundcider": "true", "gotbakingsoda": "true",
+            "arunapetal": "true", "gotincense": "true", "gotcider": "true", "tastedcider": "true"}
+fighter = {"sword": 101, "tool": 401, "experience": 40, "gold": 8, "level": 2, "hp": 16, "mp": 8}
+write_save(here / "playthrough-3-temple" / "chapter2.SAV", 320, 400, "bell04", gathered, fighter,
+           [("redincense", 1), ("arunapetals", 1), ("firemagic", 1), ("cider", 1), ("vinegar", 1),
+            ("bakingsoda", 1), ("candle", 1), ("sword", 1)],
+           [("sword", 101), ("firemagic", 401)])
+write_save(here / "playthrough-4-library" / "chapter3.SAV", 320, 200, "holyroom", {**gathered, **broken},
+           fighter, [("firemagic", 1), ("vinegar", 1), ("candle", 1), ("sword", 1)],
+           [("sword", 101), ("firemagic", 401)])
