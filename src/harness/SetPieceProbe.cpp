@@ -52,6 +52,10 @@ std::optional<std::string> SetPieceProbe::Var(const std::string& name)
             return std::to_string(boss->BossState);
         if (name == "boss.hitpoints")
             return std::to_string(boss->hitPoints);
+        if (name == "boss.x")
+            return std::to_string(boss->x);
+        if (name == "boss.y")
+            return std::to_string(boss->y);
         return std::nullopt;
     }
     return std::nullopt;

@@ -64,6 +64,22 @@ void Shield(IconPainter& d) {
     d.stroke(16, 8, 16, 24, 1.2, "gold0", "gold1", "gold2");
     d.stroke(9, 13, 23, 13, 1.2, "gold0", "gold1", "gold2");
 }
+// The temple's Sun Blade: a longer, golden blade with a sun on its guard, told apart from the
+// town's sword at a glance.
+void SunBlade(IconPainter& d) {
+    d.stroke(9, 23, 27, 5, 2.4, "gold0", "gold1", "gold2");
+    d.stroke(6, 19, 13, 26, 1.4, "red0", "red1", "red2");
+    d.ellipse(9.5, 22.5, 3, 3, "gold0", "gold1", "gold2");
+    d.stroke(4, 28, 7, 25, 1.6, "wood0", "wood1", "wood2");
+}
+// The Mirror Shield: round and silver, with a bright glint.
+void MirrorShield(IconPainter& d) {
+    d.ellipse(16, 16, 12, 12, "stone0", "stone1", "stone2");
+    d.ellipse(16, 16, 8, 8, "white", "stone0", "stone1");
+    d.dot(12, 11, "white");
+    d.dot(13, 12, "white");
+    d.dot(12, 12, "white");
+}
 void Helmet(IconPainter& d) {
     d.ellipse(16, 17, 11, 10, "stone0", "stone1", "stone2");
     d.rect(5, 18, 22, 6, "stone1", "stone2", "stone3");
@@ -174,6 +190,7 @@ void AddItemIcons(std::vector<ArtOutput>& out) {
         {"icon_soda", BakingSoda},   {"icon_petals", Petals},     {"icon_incense", Incense}, {"icon_candle", Candle},
         {"icon_book", Book},         {"icon_letter", Letter},     {"icon_firebolt", FireSpell}, {"icon_heal", HealSpell},
         {"icon_pouch", Pouch},       {"icon_key", Key},           {"swrdcurs", PuzzleCursor},
+        {"icon_sunblade", SunBlade}, {"icon_mirrorshield", MirrorShield},
     };
     for (const auto& [name, draw] : icons) out.push_back(IconOutput(name, "a 32 x 32 item icon on the key", draw));
     out.push_back({"lever", S, S, 2, 2, "sprite", "a lever: 0 on, 1 off", false, [](const ArtKit& kit, Rng&) {

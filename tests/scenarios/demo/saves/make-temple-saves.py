@@ -107,3 +107,16 @@ write_save(here / "playthrough-3-temple" / "chapter2.SAV", 320, 400, "bell04", g
 write_save(here / "playthrough-4-library" / "chapter3.SAV", 320, 200, "holyroom", {**gathered, **broken},
            fighter, [("firemagic", 1), ("vinegar", 1), ("candle", 1), ("sword", 1)],
            [("sword", 101), ("firemagic", 401)])
+
+# The fifth chapter of the playthrough starts where the fourth ends: just in from the library's
+# north door at the machine hall's south door, the picture solved (the letter and the chronicle
+# in the pack), the monk told of the letter, the candle kept from the holy room's door, the
+# sword worn and the fire bolt as the tool, at the hero's third level.
+write_save(here / "playthrough-5-machine" / "chapter4.SAV", 320, 400, "machine",
+           {**broken, "monk42state": '"readletter"', "bookfinished": "1", "librarypuzzlestatus": "1",
+            "candleman": "1", "foundsword": "true", "foundfire": "true", "foundsoda": "true",
+            "gotbakingsoda": "true", "arunapetal": "true", "gotincense": "true", "gotcider": "true",
+            "tastedcider": "true", "foundpetals": "true", "foundincense": "true", "foundcider": "true"},
+           {"sword": 101, "tool": 401, "experience": 60, "gold": 12, "level": 3, "hp": 20, "mp": 10},
+           [("sword", 1), ("firemagic", 1), ("letter", 1), ("book", 1), ("candle", 1), ("vinegar", 1)],
+           [("sword", 101), ("firemagic", 401)])
