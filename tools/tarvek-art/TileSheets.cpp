@@ -119,6 +119,34 @@ void Ash(Canvas& c, const TilePainter& tp) {
     c.set(19, 20, p["red1"]);
 }
 
+// Thorns creeping low over the grass, to walk through at a price: low arcs of thorny vine in
+// clumps, the grass trodden dark between them, so a patch of cells reads as one thicket.
+void Thorns(Canvas& c, const TilePainter& tp) {
+    const Palette& p = tp.palette();
+    for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x)
+            if (DitherPick(x, y, 0.3)) c.set(x, y, p["grass3"]);
+    const std::pair<double, double> roots[] = {{1, 9}, {17, 5}, {30, 15}, {5, 23}, {19, 29}, {12, 17}, {26, 26}};
+    for (int v = 0; v < 7; ++v) {
+        Canvas vine(T, T);
+        const double x0 = roots[v].first, y0 = roots[v].second;
+        const double dir = v % 2 ? -1 : 1, span = 10 + (v % 3) * 2, height = 3 + (v % 2) * 2;
+        auto at = [&](double t) { return std::pair{x0 + dir * span * t, y0 - std::sin(std::numbers::pi * t) * height}; };
+        for (int k = 1; k <= 8; ++k) {
+            auto [ax, ay] = at((k - 1) / 8.0);
+            auto [bx, by] = at(k / 8.0);
+            vine.fillCapsule(ax, ay, bx, by, 1.0, MaskOn);
+        }
+        PaintPart(c, vine, Ramp(p, "plum0", "plum1", "plum2"), p["ink"]);
+        for (int k = 1; k < 8; k += 2) {
+            auto [x, y] = at(k / 8.0);
+            const int px = static_cast<int>(x), py = static_cast<int>(y) - 2;
+            c.set(px, py, p["sand0"]);
+            c.set(px + (k % 4 == 1 ? 1 : -1), py - 1, p["ink"]);
+        }
+    }
+}
+
 void Leaves(Canvas& c, const TilePainter& tp, int frame) {
     const Palette& p = tp.palette();
     // Cut leaves fly out and settle.
@@ -674,6 +702,7 @@ TileLayout OutdoorLayout() {
     AddShapeGallery(l, "cliff_shape", Ground::Grass, Ground::Cliff);
     for (int f = 0; f < 3; ++f)
         l.add("whirl_" + std::string(1, char('a' + f)), [f](Canvas& c, const TilePainter& tp) { Whirl(c, tp, f); });
+    l.add("thorns", OnGround(Ground::Grass, Thorns));
     return l;
 }
 
