@@ -11,14 +11,13 @@
 #include "levels/Session.h"
 #include "levels/World.h"
 #include "media/Display.h"
-#include "media/Input.h"
-#include "media/Resources.h"
 #include "media/Music.h"
 #include "media/Settings.h"
 #include "media/SoundList.h"
 #include "platform/AsciiCase.h"
 #include "platform/Log.h"
 #include "screens/InventoryLists.h"
+#include "screens/PanelScreen.h"
 #include "screens/ScreenHooks.h"
 #include "screens/StartAtPointer.h"
 
@@ -31,39 +30,19 @@ namespace tarvek {
 
 namespace {
 
-struct InventoryState {
+// The running screen is the inventory or the bell's item screen.
+struct InventoryState : PanelScreen {
+    InventoryState() : PanelScreen("inventory") {}
     TGUI* inventory = nullptr;
     TGUI* bell = nullptr;
-    TGUI* screen = nullptr; // the one running
-    tPlayer* hero = nullptr;
-    std::unique_ptr<TActiveList> panels;
-    ScreenProcedure returnTo = nullptr;
-    TGUIVisObject* startFocus = nullptr;
     bool magicPanel = false;
-    bool open = false;
-    bool closeRequested = false;
 };
 
 InventoryState gInv;
 
-// The hero the screen opened for, while it is still the one in play.
-tPlayer* Hero()
-{
-    tPlayer* hero = FindHero();
-    return hero && hero == gInv.hero ? hero : nullptr;
-}
+tPlayer* Hero() { return gInv.Hero(); }
 
-// Objects by name and class: a name of the wrong kind counts as missing.
-template <class T> T* Get(std::string_view name)
-{
-    if (!gInv.screen)
-        return nullptr;
-    TGUIObject* object = gInv.screen->Find(name);
-    T* typed = dynamic_cast<T*>(object);
-    if (object && !typed)
-        LogLine("inventory: \"%.*s\" is not of the kind the screen needs", static_cast<int>(name.size()), name.data());
-    return typed;
-}
+template <class T> T* Get(std::string_view name) { return gInv.Get<T>(name); }
 
 void Focus(std::string_view name)
 {
@@ -71,28 +50,13 @@ void Focus(std::string_view name)
         gInv.screen->ActiveObject = object;
 }
 
-void Push(std::initializer_list<std::string_view> names)
-{
-    for (std::string_view name : names)
-        gInv.panels->AddObject(name, *gInv.screen);
-}
+void Push(std::initializer_list<std::string_view> names) { gInv.Push(names); }
 
 void ClearPanels() { gInv.panels->Clear(); }
 
-// The message line shows the text of the screen's string of that name, or one space.
-void SetBoxText(std::string_view name, std::string text)
-{
-    if (auto* box = Get<TTextBox>(name)) {
-        box->SetText(std::move(text));
-        box->UpdateText();
-    }
-}
+void SetBoxText(std::string_view name, std::string text) { gInv.SetText(name, std::move(text)); }
 
-void Message(std::string_view variable)
-{
-    const auto* text = Get<TString>(variable);
-    SetBoxText("TEXTMESSAGE", text && !text->Value.empty() ? text->Value : " ");
-}
+void Message(std::string_view variable) { gInv.Message(variable); }
 
 void FillList(std::string_view name, const std::vector<IconEntry>& icons)
 {
@@ -379,43 +343,17 @@ void OnClick(const std::string& name, int32_t event, int32_t kind, const std::st
 
 void Prepare(TGUI* screen)
 {
-    if (!screen)
-        return;
-    screen->ClickHandler = OnClick;
-    screen->KeyHandler = nullptr;
-    screen->ExitHandler = [](TGUI&) { gInv.closeRequested = true; };
-    // A panel that slid away comes home for the next time it is pushed.
-    screen->ScrollHandler = [](const std::string& name, int32_t, int32_t arrived) {
-        if (arrived == 0 && gInv.screen)
-            if (auto* o = gInv.screen->Find(name); o && o->AsVisible())
-                o->AsVisible()->Reset();
-    };
+    if (screen)
+        gInv.Prepare(*screen, OnClick);
 }
 
 // present: show the game's frame at once (not while the game shuts down).
 void FinishClose(bool present = true)
 {
-    TGUI* screen = gInv.screen;
     if (tPlayer* hero = Hero())
         hero->ItemScreenOpened = false;
-    if (gInv.panels)
-        gInv.panels->forceclear();
-    if (screen) {
-        screen->drawbackground();
-        screen->Stop();
-    }
-    // A screen that took the inventory's place (the letter) comes back to the game instead.
-    if (CurrentProcedure() == InventoryFrame)
-        InstallProcedure(gInv.returnTo);
-    SetKeyPolling(true);
-    gKeyBuff.ClearKey();
-    gMouse.clicked = false;
-    gInv.panels.reset();
+    gInv.Close(InventoryFrame);
     gInv.screen = nullptr;
-    gInv.hero = nullptr;
-    gInv.startFocus = nullptr;
-    gInv.open = false;
-    gInv.closeRequested = false;
     if (present)
         Flip();
 }
@@ -432,7 +370,6 @@ bool Open(TGUI* screen, tPlayer& hero)
     gInv.magicPanel = false;
     gInv.closeRequested = false;
     MarkOptions();
-    gInv.returnTo = CurrentProcedure();
     FillLists();
     if (!screen->Start()) {
         gInv.panels.reset();
@@ -440,12 +377,7 @@ bool Open(TGUI* screen, tPlayer& hero)
         gInv.hero = nullptr;
         return false;
     }
-    gInv.startFocus = screen->ActiveObject;
-    gInv.open = true;
-    gKeyBuff.ClearKey();
-    gMouse.clicked = false;
-    InstallProcedure(InventoryFrame);
-    SetKeyPolling(false);
+    gInv.Opened(InventoryFrame);
     return true;
 }
 
@@ -488,23 +420,8 @@ bool OpenBellItems(tPlayer& hero)
 
 void InventoryFrame()
 {
-    TGUI* screen = gInv.screen;
-    if (!gInv.open || !screen || !screen->Running() || !gInv.panels) {
-        if (gInv.open)
-            FinishClose();
-        return;
-    }
-    if (!gInv.panels->Enabled() && !screen->AnyLeaving())
-        gInv.panels->EnableAll(false);
-    // The pad is read here: the hero, who reads it during play, does not step under a screen.
-    if (gRes.joystick)
-        gRes.joystick->PollJoystick();
-    screen->Update();
-    if (gInv.closeRequested) {
+    if (gInv.Step(false))
         FinishClose();
-        return;
-    }
-    Flip();
 }
 
 } // namespace tarvek

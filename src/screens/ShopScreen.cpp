@@ -8,11 +8,10 @@
 #include "items/ItemDatabase.h"
 #include "items/tItemmList.h"
 #include "media/Display.h"
-#include "media/Input.h"
-#include "media/Resources.h"
 #include "platform/AsciiCase.h"
 #include "platform/Log.h"
 #include "screens/InventoryLists.h"
+#include "screens/PanelScreen.h"
 #include "screens/ScreenHooks.h"
 #include "screens/StartAtPointer.h"
 
@@ -25,36 +24,20 @@ namespace tarvek {
 
 namespace {
 
-struct ShopState {
-    TGUI* screen = nullptr;
-    tPlayer* hero = nullptr;
+// The shop has one screen of its own, kept when it closes.
+struct ShopState : PanelScreen {
+    ShopState() : PanelScreen("shop") {}
     const tItemmList* stock = nullptr;
-    std::unique_ptr<TActiveList> panels;
-    ScreenProcedure returnTo = nullptr;
-    TGUIVisObject* startFocus = nullptr;
     bool buyMode = false;
     bool sellMode = false;
     IconRef chosen;
-    bool open = false;
-    bool closeRequested = false;
 };
 
 ShopState gShop;
 
-tPlayer* Hero()
-{
-    tPlayer* hero = FindHero();
-    return hero && hero == gShop.hero ? hero : nullptr;
-}
+tPlayer* Hero() { return gShop.Hero(); }
 
-template <class T> T* Get(std::string_view name)
-{
-    TGUIObject* object = gShop.screen ? gShop.screen->Find(name) : nullptr;
-    T* typed = dynamic_cast<T*>(object);
-    if (object && !typed)
-        LogLine("shop: \"%.*s\" is not of the kind the screen needs", static_cast<int>(name.size()), name.data());
-    return typed;
-}
+template <class T> T* Get(std::string_view name) { return gShop.Get<T>(name); }
 
 void Focus(std::string_view name)
 {
@@ -66,11 +49,7 @@ void Focus(std::string_view name)
     gShop.screen->ActiveObject = object;
 }
 
-void Push(std::initializer_list<std::string_view> names)
-{
-    for (std::string_view name : names)
-        gShop.panels->AddObject(name, *gShop.screen);
-}
+void Push(std::initializer_list<std::string_view> names) { gShop.Push(names); }
 
 // The list under a confirmation ignores the pointer until it has the focus again.
 void ParkFocusedList()
@@ -79,19 +58,9 @@ void ParkFocusedList()
         list->Disable = true;
 }
 
-void SetText(std::string_view name, std::string text)
-{
-    if (auto* box = Get<TTextBox>(name)) {
-        box->SetText(std::move(text));
-        box->UpdateText();
-    }
-}
+void SetText(std::string_view name, std::string text) { gShop.SetText(name, std::move(text)); }
 
-void Message(std::string_view variable)
-{
-    const auto* text = Get<TString>(variable);
-    SetText("TEXTMESSAGE", text && !text->Value.empty() ? text->Value : " ");
-}
+void Message(std::string_view variable) { gShop.Message(variable); }
 
 std::string ParameterOf(std::string_view box)
 {
@@ -252,17 +221,7 @@ void OnClick(const std::string& name, int32_t event, int32_t kind, const std::st
 
 void FinishClose(bool present = true)
 {
-    if (gShop.panels)
-        gShop.panels->forceclear();
-    if (TGUI* screen = gShop.screen) {
-        screen->drawbackground();
-        screen->Stop();
-    }
-    if (CurrentProcedure() == ShopFrame)
-        InstallProcedure(gShop.returnTo);
-    SetKeyPolling(true);
-    gKeyBuff.ClearKey();
-    gMouse.clicked = false;
+    gShop.Close(ShopFrame);
     TGUI* screen = gShop.screen;
     gShop = ShopState{};
     gShop.screen = screen;
@@ -280,14 +239,7 @@ void SetShopScreen(TGUI* screen)
     gShop.screen = screen;
     if (!screen)
         return;
-    screen->ClickHandler = OnClick;
-    screen->KeyHandler = nullptr;
-    screen->ExitHandler = [](TGUI&) { gShop.closeRequested = true; };
-    screen->ScrollHandler = [](const std::string& name, int32_t, int32_t arrived) {
-        if (arrived == 0 && gShop.screen)
-            if (auto* o = gShop.screen->Find(name); o && o->AsVisible())
-                o->AsVisible()->Reset();
-    };
+    gShop.Prepare(*screen, OnClick);
 }
 
 bool ShopOpen() { return gShop.open; }
@@ -303,14 +255,7 @@ bool OpenShop(tPlayer& hero, const tItemmList& stock)
     gShop.stock = &stock;
     gShop.buyMode = gShop.sellMode = false;
     gShop.panels = std::make_unique<TActiveList>();
-    gShop.returnTo = CurrentProcedure();
-    gShop.startFocus = screen->ActiveObject;
-    gShop.open = true;
-    gShop.closeRequested = false;
-    gKeyBuff.ClearKey();
-    gMouse.clicked = false;
-    InstallProcedure(ShopFrame);
-    SetKeyPolling(false);
+    gShop.Opened(ShopFrame);
     Message("MAIN_MESSAGE");
     FillLists();
     return true;
@@ -318,23 +263,8 @@ bool OpenShop(tPlayer& hero, const tItemmList& stock)
 
 void ShopFrame()
 {
-    TGUI* screen = gShop.screen;
-    if (!gShop.open || !screen || !screen->Running() || !gShop.panels) {
-        if (gShop.open)
-            FinishClose();
-        return;
-    }
-    if (!gShop.panels->Enabled() && !screen->AnyLeaving())
-        gShop.panels->EnableAll(true);
-    // The pad is read here: the hero, who reads it during play, does not step under a screen.
-    if (gRes.joystick)
-        gRes.joystick->PollJoystick();
-    screen->Update();
-    if (gShop.closeRequested) {
+    if (gShop.Step(true))
         FinishClose();
-        return;
-    }
-    Flip();
 }
 
 bool ShopScriptPart::OpenShop()
