@@ -57,6 +57,11 @@ private:
     Canvas canvas_;
 };
 
+// A sprite of one frame, the picture's own size.
+inline ArtOutput OneFrame(std::string name, int w, int h, std::string note, std::function<Canvas(const ArtKit&, Rng&)> draw) {
+    return {std::move(name), w, h, 1, 1, "sprite", std::move(note), false, std::move(draw)};
+}
+
 void AddHeroSheets(std::vector<ArtOutput>& out);
 void AddPeopleSheets(std::vector<ArtOutput>& out);
 void AddCreatureSheets(std::vector<ArtOutput>& out);

@@ -137,13 +137,9 @@ Canvas PromptButton(const ArtKit& kit, const std::string& word, int look) {
     return c;
 }
 
-ArtOutput Single(std::string name, int w, int h, std::string note, std::function<Canvas(const ArtKit&, Rng&)> draw) {
-    return {std::move(name), w, h, 1, 1, "sprite", std::move(note), false, std::move(draw)};
-}
-
 // A hand-drawn icon, doubled, on a keyed picture of its own size.
 ArtOutput Icon(std::string name, int w, int h, std::string note, std::string grid, int x, int y) {
-    return Single(std::move(name), w, h, std::move(note), [w, h, grid, x, y](const ArtKit& k, Rng&) {
+    return OneFrame(std::move(name), w, h, std::move(note), [w, h, grid, x, y](const ArtKit& k, Rng&) {
         Canvas c(w, h);
         c.draw(k.icons[grid].scaled(2), x, y);
         return c;
@@ -155,21 +151,21 @@ ArtOutput Icon(std::string name, int w, int h, std::string note, std::string gri
 void AddInterfacePictures(std::vector<ArtOutput>& out) {
     out.push_back({"spinsword", 48, 24, 16, 16, "sprite", "menu cursor: a sword turning about its blade, drawn centred", false,
                    [](const ArtKit& kit, Rng&) { return SpinSword(kit); }});
-    out.push_back(Single("textbox", 600, 120, "dialogue box; text from +17, +20", [](const ArtKit& k, Rng&) { return Panel(k, 600, 120, 3); }));
-    out.push_back(Single("box01", 330, 36, "status message box at (155, 18)", [](const ArtKit& k, Rng&) { return Panel(k, 330, 36, 2); }));
-    out.push_back(Single("tool01", 36, 36, "tool box at (10, 68); the icon goes at +1, +2", [](const ArtKit& k, Rng&) { return ToolBox(k); }));
-    out.push_back(Single("hpoints", 48, 48, "status bar: heart (hit points) over a drop (magic)", [](const ArtKit& k, Rng&) { return HitPoints(k); }));
-    out.push_back(Single("gold", 48, 32, "status bar: a heap of coins", [](const ArtKit& k, Rng&) { return Coins(k); }));
+    out.push_back(OneFrame("textbox", 600, 120, "dialogue box; text from +17, +20", [](const ArtKit& k, Rng&) { return Panel(k, 600, 120, 3); }));
+    out.push_back(OneFrame("box01", 330, 36, "status message box at (155, 18)", [](const ArtKit& k, Rng&) { return Panel(k, 330, 36, 2); }));
+    out.push_back(OneFrame("tool01", 36, 36, "tool box at (10, 68); the icon goes at +1, +2", [](const ArtKit& k, Rng&) { return ToolBox(k); }));
+    out.push_back(OneFrame("hpoints", 48, 48, "status bar: heart (hit points) over a drop (magic)", [](const ArtKit& k, Rng&) { return HitPoints(k); }));
+    out.push_back(OneFrame("gold", 48, 32, "status bar: a heap of coins", [](const ArtKit& k, Rng&) { return Coins(k); }));
     out.push_back(Icon("potione", 32, 32, "the brewed potion, carried over the head", "potion", 2, 5));
-    out.push_back(Single("Shadow", 32, 12, "a dithered ground shadow", [](const ArtKit& k, Rng&) { return ShadowBlob(k); }));
+    out.push_back(OneFrame("Shadow", 32, 12, "a dithered ground shadow", [](const ArtKit& k, Rng&) { return ShadowBlob(k); }));
     out.push_back(Icon("default", 16, 16, "held-weapon overlay: a glint on the blade", "glint", 1, 1));
-    out.push_back(Single("letter", 420, 300, "the monk's letter, drawn centred", Letter));
+    out.push_back(OneFrame("letter", 420, 300, "the monk's letter, drawn centred", Letter));
     // The yes/no prompt's buttons: as shown, under the cursor, clicked.
     for (const char* word : {"YES", "NO", "OK"}) {
         const std::string lower = word == std::string("YES") ? "yes" : word == std::string("NO") ? "no" : "ok";
         const char* looks[] = {"", "over", "down"};
         for (int look = 0; look < 3; ++look)
-            out.push_back(Single("prompt" + lower + looks[look], 96, 36, std::string("yes/no prompt button ") + word,
+            out.push_back(OneFrame("prompt" + lower + looks[look], 96, 36, std::string("yes/no prompt button ") + word,
                                  [word, look](const ArtKit& k, Rng&) { return PromptButton(k, word, look); }));
     }
 }

@@ -2,6 +2,7 @@
 // arrows that scroll the list and the buttons of the overwrite question, of the empty load screen
 // and of the finish screen, with the labels drawn into them in the picture lettering.
 #include "Catalogue.h"
+#include "MenuPanels.h"
 #include "Panel.h"
 
 #include <string>
@@ -10,40 +11,11 @@ namespace tarvek {
 
 namespace {
 
-ArtOutput One(std::string name, int w, int h, std::string note, std::function<Canvas(const ArtKit&, Rng&)> draw) {
-    return {std::move(name), w, h, 1, 1, "sprite", std::move(note), false, std::move(draw)};
-}
-
-// A button: the panel, lit with a gold rim when pointed at, pressed darker.
-enum class Face { Plain, Over, Down };
-
-Canvas ButtonFace(const ArtKit& kit, int w, int h, Face look) {
-    Canvas c(w, h);
-    DrawPanel(c, 0, 0, w, h, kit.palette, 2);
-    if (look == Face::Over) {
-        const Rgba rim = kit.palette["gold0"];
-        c.fillRect(3, 3, w - 6, 2, rim);
-        c.fillRect(3, h - 5, w - 6, 2, rim);
-        c.fillRect(3, 3, 2, h - 6, rim);
-        c.fillRect(w - 5, 3, 2, h - 6, rim);
-    } else if (look == Face::Down) {
-        c.fillRect(5, 5, w - 10, h - 10, kit.palette["blue3"]);
-    }
-    return c;
-}
-
-Canvas Labelled(const ArtKit& kit, int w, int h, Face look, const std::string& label) {
-    Canvas c = ButtonFace(kit, w, h, look);
-    kit.font.drawCentred(c, w / 2, (h - 14) / 2, label, 2, look == Face::Over ? kit.palette["gold0"] : kit.palette["cream"],
-                         kit.palette["ink"]);
-    return c;
-}
-
 // An arrow on a square button, pointing up or down.
-Canvas Arrow(const ArtKit& kit, bool up, Face look) {
+Canvas Arrow(const ArtKit& kit, bool up, ButtonLook look) {
     const int s = 36;
     Canvas c = ButtonFace(kit, s, s, look);
-    const Rgba fill = look == Face::Over ? kit.palette["gold0"] : kit.palette["cream"];
+    const Rgba fill = look == ButtonLook::Over ? kit.palette["gold0"] : kit.palette["cream"];
     for (int row = 0; row < 10; ++row) {
         const int y = up ? 12 + row : 23 - row;
         c.fillRect(s / 2 - row - 1, y, 2 * row + 2, 1, fill);
@@ -52,47 +24,26 @@ Canvas Arrow(const ArtKit& kit, bool up, Face look) {
 }
 
 void AddButton(std::vector<ArtOutput>& out, const std::string& name, int w, int h, const std::string& label) {
-    const Face looks[] = {Face::Plain, Face::Over, Face::Down};
-    const char* suffix[] = {"", "over", "down"};
-    for (int i = 0; i < 3; ++i) {
-        const Face look = looks[i];
-        out.push_back(One(name + suffix[i], w, h, "menu screens: the " + label + " button",
-                          [w, h, look, label](const ArtKit& k, Rng&) { return Labelled(k, w, h, look, label); }));
-    }
+    AddLabelledButton(out, name, w, h, label, "menu screens");
 }
 
 } // namespace
 
 void AddMenuScreenPictures(std::vector<ArtOutput>& out) {
-    out.push_back(One("savepanel", 600, 448, "save and load screens: the panel behind everything, at (20, 16)",
-                      [](const ArtKit& k, Rng&) {
-                          Canvas c(600, 448);
-                          DrawPanel(c, 0, 0, 600, 448, k.palette, 3);
-                          return c;
-                      }));
-    out.push_back(One("saveslot", 340, 30, "save and load screens: the frame of one name in the list",
-                      [](const ArtKit& k, Rng&) {
-                          Canvas c(340, 30);
-                          DrawPanel(c, 0, 0, 340, 30, k.palette, 1);
-                          return c;
-                      }));
-    out.push_back(One("saveline", 560, 34, "save and load screens: the question and the message line",
-                      [](const ArtKit& k, Rng&) {
-                          Canvas c(560, 34);
-                          DrawPanel(c, 0, 0, 560, 34, k.palette, 2);
-                          return c;
-                      }));
-    out.push_back(One("savecaret", 4, 22, "save screen: the typing mark",
+    out.push_back(PanelPicture("savepanel", 600, 448, 3, "save and load screens: the panel behind everything, at (20, 16)"));
+    out.push_back(PanelPicture("saveslot", 340, 30, 1, "save and load screens: the frame of one name in the list"));
+    out.push_back(PanelPicture("saveline", 560, 34, 2, "save and load screens: the question and the message line"));
+    out.push_back(OneFrame("savecaret", 4, 22, "save screen: the typing mark",
                       [](const ArtKit& k, Rng&) { return Canvas(4, 22, k.palette["gold0"]); }));
-    out.push_back(One("savecaretoff", 4, 22, "save screen: the typing mark while the box waits",
+    out.push_back(OneFrame("savecaretoff", 4, 22, "save screen: the typing mark while the box waits",
                       [](const ArtKit& k, Rng&) { return Canvas(4, 22, k.palette["stone2"]); }));
-    const Face looks[] = {Face::Plain, Face::Over};
+    const ButtonLook looks[] = {ButtonLook::Plain, ButtonLook::Over};
     const char* suffix[] = {"", "over"};
     for (int i = 0; i < 2; ++i) {
-        const Face look = looks[i];
-        out.push_back(One(std::string("saveup") + suffix[i], 36, 36, "save and load screens: more names above",
+        const ButtonLook look = looks[i];
+        out.push_back(OneFrame(std::string("saveup") + suffix[i], 36, 36, "save and load screens: more names above",
                           [look](const ArtKit& k, Rng&) { return Arrow(k, true, look); }));
-        out.push_back(One(std::string("savedown") + suffix[i], 36, 36, "save and load screens: more names below",
+        out.push_back(OneFrame(std::string("savedown") + suffix[i], 36, 36, "save and load screens: more names below",
                           [look](const ArtKit& k, Rng&) { return Arrow(k, false, look); }));
     }
     AddButton(out, "saveyes", 110, 36, "YES");

@@ -152,7 +152,7 @@ Canvas Bridge(const ArtKit& kit) {
 }
 
 ArtOutput One(std::string name, int w, int h, std::string note, std::function<Canvas(const ArtKit&)> draw) {
-    return {std::move(name), w, h, 1, 1, "sprite", std::move(note), false, [draw](const ArtKit& k, Rng&) { return draw(k); }};
+    return OneFrame(std::move(name), w, h, std::move(note), [draw](const ArtKit& k, Rng&) { return draw(k); });
 }
 
 } // namespace
