@@ -60,12 +60,7 @@ protected:
         members_["holyroom.lvl"] = Text("map = \"holyroom\"\r\ntileset = \"holy\"\r\n");
         members_["holyroom.map"] = HolyMap();
         members_["holy.Tiles"] = HolyTiles();
-        std::vector<StuffEntry> entries;
-        for (auto& [name, bytes] : members_)
-            entries.push_back(StuffEntry{name, bytes});
-        archive_ = tStuff::FromBytes(BuildStuff(entries), "maps_n_levels_n_junk.stuff");
-        InstallWorld(std::make_unique<LevelWorld>(archive_.get(), std::span<const std::string>{}));
-        world = ActiveWorld();
+        InstallLevelArchive();
         world->ScriptHostOfWorld().Add(std::make_unique<LossRecorder>(lost));
         world->Vars.Assign("spills = 0");
         MakeMap(30, 20);
@@ -149,6 +144,18 @@ protected:
     std::vector<int32_t> lost;
     std::vector<std::string> sounds;
     std::vector<std::string> dialogue;
+
+    // The level archive of the members so far, and a fresh world over it.
+    void InstallLevelArchive()
+    {
+        std::vector<StuffEntry> entries;
+        for (auto& [name, bytes] : members_)
+            entries.push_back(StuffEntry{name, bytes});
+        archive_ = tStuff::FromBytes(BuildStuff(entries), "maps_n_levels_n_junk.stuff");
+        InstallWorld(std::make_unique<LevelWorld>(archive_.get(), std::span<const std::string>{}));
+        world = ActiveWorld();
+    }
+
     std::map<std::string, std::vector<uint8_t>> members_;
     std::unique_ptr<tStuff> archive_;
     FakeAudioScope audio_;

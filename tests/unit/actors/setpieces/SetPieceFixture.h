@@ -44,12 +44,7 @@ protected:
         // another name, and the boss reloads the room it is in.
         members_["Bossroom.lvl"] = Text("map = \"holyroom\"\r\ntileset = \"holy\"\r\nif(vacalive = 1)\r\n"
                                         "escaped = true\r\nendif\r\n");
-        std::vector<StuffEntry> entries;
-        for (auto& [name, bytes] : members_)
-            entries.push_back(StuffEntry{name, bytes});
-        archive_ = tStuff::FromBytes(BuildStuff(entries), "maps_n_levels_n_junk.stuff");
-        InstallWorld(std::make_unique<LevelWorld>(archive_.get(), std::span<const std::string>{}));
-        world = ActiveWorld();
+        InstallLevelArchive();
         MakeMap(30, 20);
 
         fs::create_directories(dir_ / "Monsters");
