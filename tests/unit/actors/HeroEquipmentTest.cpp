@@ -6,7 +6,6 @@
 #include "actors/hero/HeroEquipment.h"
 #include "actors/hero/ItemScriptPart.h"
 #include "items/ItemDatabase.h"
-#include "items/ItemFile.h"
 #include "levels/Script.h"
 #include "platform/KeyCodes.h"
 
@@ -44,31 +43,6 @@ protected:
         gEquipmentHooks() = savedEquipment_;
         gBellChoice.item = 0;
         HeroFixture::TearDown();
-    }
-
-    // Writes the item files and the list "level.res" naming them, then loads that list as the
-    // level's; others go into "allresources.res" only.
-    void Database(const std::vector<TItemRecord>& level, const std::vector<TItemRecord>& elsewhere = {})
-    {
-        std::string levelList, allList;
-        auto write = [&](const TItemRecord& r) {
-            std::vector<uint8_t> bytes;
-            std::string error;
-            ASSERT_TRUE(WriteItemFile(r, bytes, error)) << error;
-            std::ofstream(dir_ / "Items" / (r.Key + ".itm"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            allList += r.Key + ".itm\r\n";
-        };
-        for (const auto& r : level) {
-            write(r);
-            levelList += r.Key + ".itm\r\n";
-        }
-        for (const auto& r : elsewhere)
-            write(r);
-        std::ofstream(dir_ / "Items" / "level.res") << levelList;
-        std::ofstream(dir_ / "Items" / "allresources.res") << allList;
-        GameItems().Clear();
-        ASSERT_TRUE(GameItems().LoadItemList("level"));
     }
 
     tPlayer& Hero()

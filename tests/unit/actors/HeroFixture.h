@@ -10,6 +10,8 @@
 #include "support/GameGlobals.h"
 #include "actors/hero/Player.h"
 #include "actors/hero/HeroActions.h"
+#include "items/ItemDatabase.h"
+#include "items/ItemFile.h"
 #include "levels/Session.h"
 #include "levels/LevelWorld.h"
 #include "levels/World.h"
@@ -161,6 +163,32 @@ protected:
         ActionKeyLatch = AttackKeyLatch = 0;
         std::error_code ec;
         fs::remove_all(dir_, ec);
+    }
+
+    // Writes the item files into the data folder's "Items" and the list "level.res" naming the
+    // level's, then loads that list as the level's; the others go into "allresources.res" only.
+    void Database(const std::vector<TItemRecord>& level, const std::vector<TItemRecord>& elsewhere = {})
+    {
+        fs::create_directories(dir_ / "Items");
+        std::string levelList, allList;
+        auto write = [&](const TItemRecord& r) {
+            std::vector<uint8_t> bytes;
+            std::string error;
+            ASSERT_TRUE(WriteItemFile(r, bytes, error)) << error;
+            std::ofstream(dir_ / "Items" / (r.Key + ".itm"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            allList += r.Key + ".itm\r\n";
+        };
+        for (const auto& r : level) {
+            write(r);
+            levelList += r.Key + ".itm\r\n";
+        }
+        for (const auto& r : elsewhere)
+            write(r);
+        std::ofstream(dir_ / "Items" / "level.res") << levelList;
+        std::ofstream(dir_ / "Items" / "allresources.res") << allList;
+        GameItems().Clear();
+        ASSERT_TRUE(GameItems().LoadItemList("level"));
     }
 
     void WriteSet(const std::string& name, int32_t count, uint16_t base, int32_t w = 8, int32_t h = 8)

@@ -4,7 +4,6 @@
 
 #include "actors/hero/HeroEquipment.h"
 #include "items/ItemDatabase.h"
-#include "items/ItemFile.h"
 #include "screens/InventorySaves.h"
 
 namespace tarvek {
@@ -30,7 +29,6 @@ protected:
     {
         HeroFixture::SetUp();
         WriteSet("ic", 1, 0x2e00, 20, 20);
-        fs::create_directories(dir_ / "Items");
         TItemRecord mail = Item("mail", kItemArmour, 20);
         mail.Defence = 4;
         TItemRecord shield = Item("shield", kItemShield, 24);
@@ -39,19 +37,7 @@ protected:
         sword.Power = 5;
         TItemRecord rope = Item("rope", kItemTool, 26);
         rope.Ammo = 9;
-        std::string list;
-        for (const TItemRecord& r : {mail, shield, sword, rope, Item("potion", kItemHealing, 22), Item("letter", kItemQuest, kLetterItem)}) {
-            std::vector<uint8_t> bytes;
-            std::string error;
-            ASSERT_TRUE(WriteItemFile(r, bytes, error)) << error;
-            std::ofstream(dir_ / "Items" / (r.Key + ".itm"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            list += r.Key + ".itm\r\n";
-        }
-        std::ofstream(dir_ / "Items" / "level.res") << list;
-        std::ofstream(dir_ / "Items" / "allresources.res") << list;
-        GameItems().Clear();
-        ASSERT_TRUE(GameItems().LoadItemList("level"));
+        Database({mail, shield, sword, rope, Item("potion", kItemHealing, 22), Item("letter", kItemQuest, kLetterItem)});
         PlaceHero(200, 200);
         hero->BaseAttack = 3;
         hero->Strength = 3;

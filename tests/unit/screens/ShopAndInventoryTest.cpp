@@ -13,7 +13,6 @@
 #include "gui/TGUI.h"
 #include "gui/TTextBox.h"
 #include "items/ItemDatabase.h"
-#include "items/ItemFile.h"
 #include "media/Music.h"
 #include "media/Settings.h"
 #include "media/SoundList.h"
@@ -154,23 +153,6 @@ protected:
         if (read.screen)
             read.screen->SetTarget(ScreenImage());
         return std::move(read.screen);
-    }
-
-    void Database(const std::vector<TItemRecord>& items)
-    {
-        std::string list;
-        for (const auto& r : items) {
-            std::vector<uint8_t> bytes;
-            std::string error;
-            ASSERT_TRUE(WriteItemFile(r, bytes, error)) << error;
-            std::ofstream(dir_ / "Items" / (r.Key + ".itm"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            list += r.Key + ".itm\r\n";
-        }
-        std::ofstream(dir_ / "Items" / "level.res") << list;
-        std::ofstream(dir_ / "Items" / "allresources.res") << list;
-        GameItems().Clear();
-        ASSERT_TRUE(GameItems().LoadItemList("level"));
     }
 
     // A button as the screen reports it, then one frame of the running screen.
