@@ -290,16 +290,8 @@ void OnClick(const std::string& name, int32_t event, int32_t kind, const std::st
 {
     if (gInv.closeRequested || !gInv.screen)
         return;
-    if (event == 4) {
-        if (EqualsIgnoreCase(name, "SIDEBUTTONS")) {
-            gInv.closeRequested = true;
-            return;
-        }
-        ClearPanels();
-        if (gInv.startFocus)
-            gInv.screen->ActiveObject = gInv.startFocus;
+    if (gInv.Back(name, event))
         return;
-    }
     const auto icon = kind == GuiKind::GridButton ? ParseIconName(name) : std::nullopt;
     if (event == 3) {
         if (icon)

@@ -6,6 +6,7 @@
 #include "media/Display.h"
 #include "media/Input.h"
 #include "media/Resources.h"
+#include "platform/AsciiCase.h"
 #include "platform/Log.h"
 
 #include <utility>
@@ -70,6 +71,20 @@ void PanelScreen::Opened(ScreenProcedure frame)
     gMouse.clicked = false;
     InstallProcedure(frame);
     SetKeyPolling(false);
+}
+
+bool PanelScreen::Back(std::string_view name, int32_t event)
+{
+    if (event != 4)
+        return false;
+    if (EqualsIgnoreCase(name, "SIDEBUTTONS")) {
+        closeRequested = true;
+        return true;
+    }
+    panels->Clear();
+    if (startFocus)
+        screen->ActiveObject = startFocus;
+    return true;
 }
 
 bool PanelScreen::Step(bool enableAll)

@@ -59,6 +59,9 @@ public:
     // After the screen started: where the focus began, no key or click carried in, `frame` runs
     // instead of the procedure that opened it, and keys are read as the screen reads them.
     void Opened(ScreenProcedure frame);
+    // The back click (event 4): on the side buttons it asks to close the screen; elsewhere every
+    // panel slides away and the focus goes back to where it began. False for any other event.
+    bool Back(std::string_view name, int32_t event);
     // One frame of the running screen, its panels enabled as `enableAll` when none is moving;
     // true when the screen has stopped or asked to close, so that it is to be closed now.
     bool Step(bool enableAll);

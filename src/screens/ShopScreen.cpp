@@ -171,16 +171,8 @@ void OnClick(const std::string& name, int32_t event, int32_t kind, const std::st
         gShop.closeRequested = true;
         return;
     }
-    if (event == 4) {
-        if (EqualsIgnoreCase(name, "SIDEBUTTONS")) {
-            gShop.closeRequested = true;
-            return;
-        }
-        gShop.panels->Clear();
-        if (gShop.startFocus)
-            gShop.screen->ActiveObject = gShop.startFocus;
+    if (gShop.Back(name, event))
         return;
-    }
     const auto icon = kind == GuiKind::GridButton ? ParseIconName(name) : std::nullopt;
     if (event == 3) {
         if (icon)
