@@ -4,18 +4,11 @@
 #include "levels/WorldFixture.h"
 
 #include "platform/Log.h"
+#include "support/CountOf.h"
 
 namespace tarvek {
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 TEST_F(WorldTest, ARefusedLevelIsLoggedOnceHoweverOftenItIsAskedFor)
 {
@@ -29,8 +22,8 @@ TEST_F(WorldTest, ARefusedLevelIsLoggedOnceHoweverOftenItIsAskedFor)
     EXPECT_FALSE(w.LoadLevel("notthere", 0, 0, 0, nullptr, false));
     const std::string said = testing::internal::GetCapturedStderr();
     SetLogEnabled(logWas);
-    EXPECT_EQ(Count(said, "level nomapatall refused: no map named"), 1u) << said;
-    EXPECT_EQ(Count(said, "level notthere refused"), 1u) << said;
+    EXPECT_EQ(CountOf(said, "level nomapatall refused: no map named"), 1u) << said;
+    EXPECT_EQ(CountOf(said, "level notthere refused"), 1u) << said;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "support/CountOf.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,6 @@
 
 namespace tarvek {
 namespace {
-
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 TEST(FileWarnings, AWindowedRunGathersThemIntoOneBox)
 {
@@ -27,8 +20,8 @@ TEST(FileWarnings, AWindowedRunGathersThemIntoOneBox)
     testing::internal::CaptureStderr();
     FlushFileWarnings();
     const std::string out = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(out, "Tarvek: "), 1u) << "one box, not one per file:\n" << out;
-    EXPECT_EQ(Count(out, "gathered-a"), 2u) << "the list on stderr and in the box";
+    EXPECT_EQ(CountOf(out, "Tarvek: "), 1u) << "one box, not one per file:\n" << out;
+    EXPECT_EQ(CountOf(out, "gathered-a"), 2u) << "the list on stderr and in the box";
     EXPECT_NE(out.find("gathered-b"), std::string::npos);
     EXPECT_EQ(PendingFileWarnings(), 0u);
     testing::internal::CaptureStderr();
