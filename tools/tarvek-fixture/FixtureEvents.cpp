@@ -2,7 +2,6 @@
 
 #include "FixtureWorld.h"
 
-#include "MapWriter.h"
 #include "TilesWriter.h"
 #include "Vsp16Writer.h"
 
@@ -80,9 +79,6 @@ std::vector<uint8_t> HallTiles()
 // Floor walled round, the gates of the door row in the hall.
 std::vector<uint8_t> RoomMap(int cols, int rows, bool gates)
 {
-    MapData map;
-    map.width = cols;
-    map.height = rows;
     std::vector<uint16_t> cells(static_cast<size_t>(cols) * rows, kFloor);
     auto set = [&](int c, int r, uint16_t t) { cells[static_cast<size_t>(r) * cols + static_cast<size_t>(c)] = t; };
     for (int c = 0; c < cols; ++c) {
@@ -98,14 +94,7 @@ std::vector<uint8_t> RoomMap(int cols, int rows, bool gates)
             set(c, 10, kGateTop);
             set(c, 11, kGate);
         }
-    map.layers[0] = cells;
-    for (size_t i = 1; i < 4; ++i)
-        map.layers[i].assign(cells.size(), 0);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!WriteMapFile(map, bytes, error))
-        throw std::runtime_error("hall map: " + error);
-    return bytes;
+    return GroundMap(cols, rows, std::move(cells), "hall map");
 }
 
 std::string Level(std::string_view map, std::string_view body)

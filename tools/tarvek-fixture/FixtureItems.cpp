@@ -2,7 +2,6 @@
 
 #include "FixtureScenery.h"
 #include "FixtureWorld.h"
-#include "MapWriter.h"
 #include "Vsp16Writer.h"
 #include "items/ItemFile.h"
 
@@ -98,19 +97,10 @@ void WriteSprite(const fs::path& out, const std::string& name, const std::vector
 // Open ground with a bush and, further down, a bramble across the hero's column.
 std::vector<uint8_t> ArmouryMap()
 {
-    MapData map;
-    map.width = kCols;
-    map.height = kRows;
-    map.layers[0].assign(size_t{kCols} * kRows, kGrassTile);
-    map.layers[0][static_cast<size_t>(kArmouryBushRow) * kCols + kArmouryCol] = kBushTile;
-    map.layers[0][static_cast<size_t>(kArmouryBrambleRow) * kCols + kArmouryCol] = kBrambleTile;
-    for (size_t i = 1; i < 4; ++i)
-        map.layers[i].assign(map.layers[0].size(), 0);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!WriteMapFile(map, bytes, error))
-        throw std::runtime_error("armoury map: " + error);
-    return bytes;
+    std::vector<uint16_t> ground(size_t{kCols} * kRows, kGrassTile);
+    ground[static_cast<size_t>(kArmouryBushRow) * kCols + kArmouryCol] = kBushTile;
+    ground[static_cast<size_t>(kArmouryBrambleRow) * kCols + kArmouryCol] = kBrambleTile;
+    return GroundMap(kCols, kRows, std::move(ground), "armoury map");
 }
 
 // The hero is given mail and wears it, and two pebbles that the fire magic's script takes

@@ -1,7 +1,6 @@
 #include "FixtureMonsters.h"
 
 #include "FixtureWorld.h"
-#include "MapWriter.h"
 #include "Vsp16Writer.h"
 #include "actors/monsters/MonsterFile.h"
 
@@ -31,17 +30,7 @@ std::vector<uint8_t> DenMap()
     set(16, 11, kRock);
     for (int c = 8; c <= 13; ++c)
         set(c, 13, kWall);
-    MapData map;
-    map.width = fixture::kCols;
-    map.height = fixture::kRows;
-    map.layers[0] = cells;
-    for (size_t i = 1; i < 4; ++i)
-        map.layers[i].assign(cells.size(), 0);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!WriteMapFile(map, bytes, error))
-        throw std::runtime_error("den map: " + error);
-    return bytes;
+    return GroundMap(fixture::kCols, fixture::kRows, std::move(cells), "den map");
 }
 
 // A creature frame: a body of the set's colour, a white mark on the side it faces and a dark

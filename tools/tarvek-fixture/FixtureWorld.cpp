@@ -123,20 +123,7 @@ public:
             for (int c = col0; c <= col1; ++c)
                 Set(c, r, tile);
     }
-    std::vector<uint8_t> MapBytes() const
-    {
-        MapData map;
-        map.width = kCols;
-        map.height = kRows;
-        map.layers[0] = cells_;
-        for (size_t i = 1; i < 4; ++i)
-            map.layers[i].assign(cells_.size(), 0);
-        std::vector<uint8_t> bytes;
-        std::string error;
-        if (!WriteMapFile(map, bytes, error))
-            throw std::runtime_error("map: " + error);
-        return bytes;
-    }
+    std::vector<uint8_t> MapBytes() const { return GroundMap(kCols, kRows, cells_, "map"); }
 
 private:
     std::vector<uint16_t> cells_;
@@ -199,19 +186,24 @@ constexpr std::string_view kLibraryMessage =
 
 std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
-std::vector<uint8_t> GrassMap(uint16_t tile)
+std::vector<uint8_t> GroundMap(int cols, int rows, std::vector<uint16_t> ground, std::string_view what)
 {
     MapData map;
-    map.width = kCols;
-    map.height = kRows;
-    map.layers[0].assign(static_cast<size_t>(map.width) * map.height, tile);
+    map.width = cols;
+    map.height = rows;
+    map.layers[0] = std::move(ground);
     for (size_t i = 1; i < 4; ++i)
         map.layers[i].assign(map.layers[0].size(), 0);
     std::vector<uint8_t> bytes;
     std::string error;
     if (!WriteMapFile(map, bytes, error))
-        throw std::runtime_error("map: " + error);
+        throw std::runtime_error(std::string(what) + ": " + error);
     return bytes;
+}
+
+std::vector<uint8_t> GrassMap(uint16_t tile)
+{
+    return GroundMap(kCols, kRows, std::vector<uint16_t>(size_t{kCols} * kRows, tile), "map");
 }
 
 bool WriteFixtureFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error)

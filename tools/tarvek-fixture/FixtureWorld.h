@@ -38,6 +38,9 @@ void FillRect(Vsp16Frame& frame, int x0, int y0, int x1, int y1, uint16_t colour
 std::vector<uint8_t> Text(std::string_view text);
 // A fixture-sized map (kCols x kRows) of one ground tile and empty upper layers.
 std::vector<uint8_t> GrassMap(uint16_t tile = 1);
+// The file of a map of that size with this ground layer (row by row) and empty upper layers;
+// `what` names it when it cannot be written.
+std::vector<uint8_t> GroundMap(int cols, int rows, std::vector<uint16_t> ground, std::string_view what);
 // Writes a whole file; false with the reason when it could not be written.
 bool WriteFixtureFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
 
